@@ -1,0 +1,50 @@
+#include "app/files/FileError.h"
+#include "app/host/BatchRun.h"
+#include "app/host/InteractiveRun.h"
+#include "system/Assert.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+namespace
+{
+
+enum eExitStatus
+{
+    EXIT_NO_FINDING = 0,
+    EXIT_FINDINGS = 1,
+    EXIT_UNUSABLE = 2
+};
+
+bool ReportAssertion(const char* message, const char* file, int line)
+{
+    std::fprintf(stderr, "assertion: %s:%d: %s\n", file, line, OneLine(message).c_str());
+    return true;
+}
+
+bool HasFindings(const StoredRule& rule)
+{
+    return !rule.errors.empty() || !rule.validationErrors.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SSM_SetAssertHandler(ReportAssertion);
+    // A save that exceeds the limit on a file's size is then reported as any other that fails.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try
+    {
+        const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
+        const std::vector<StoredRule> rules =
+            commandLine.mode == HOSTMODE_INTERACTIVE ? RunInteractively(commandLine) : RunBatch(commandLine);
+        return std::any_of(rules.begin(), rules.end(), HasFindings) ? EXIT_FINDINGS : EXIT_NO_FINDING;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "drchost: %s\n", OneLine(error.what()).c_str());
+        return EXIT_UNUSABLE;
+    }
+}

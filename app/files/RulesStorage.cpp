@@ -1,0 +1,176 @@
+#include "app/files/RulesStorage.h"
+
+#include "app/files/FileError.h"
+#include "boarddb/Board.h"
+#include "host/DataList.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace
+{
+
+// Finds the board's own nets or classes by name.
+template <class Item>
+class BoardItems
+{
+public:
+    template <class Range>
+    explicit BoardItems(const Range& range)
+    {
+        for (const Item& item : range)
+            items.emplace(item.GetName(), &item);
+    }
+
+    DRCList<Item> Select(const std::vector<std::string>& names) const
+    {
+        std::vector<const Item*> selected;
+        for (const std::string& name : names)
+        {
+            if (const auto found = items.find(name); found != items.end())
+                selected.push_back(found->second);
+        }
+        return MakeDataListOrNull<Item>(selected, [](const Item* item) { return item; });
+    }
+
+private:
+    std::unordered_map<std::string_view, const Item*> items;
+};
+
+struct BoardNames
+{
+    BoardItems<iBoardNet> nets;
+    BoardItems<iBoardNetClass> netClasses;
+};
+
+template <class Interface, class Stored>
+class RecordItem : public Interface
+{
+public:
+    explicit RecordItem(const Stored* stored = nullptr) : stored(stored) {}
+
+    int GetTextSize() const override { return static_cast<int>(stored->record.size()) + 1; }
+
+    bool WriteText(char* buffer) const override
+    {
+        std::copy_n(stored->record.c_str(), GetTextSize(), buffer);
+        return true;
+    }
+
+protected:
+    const Stored* stored;
+};
+
+class FindingItem final : public RecordItem<iDRCFindingRecord, StoredFinding>
+{
+public:
+    using RecordItem::RecordItem;
+
+    int GetID() const override { return stored->id; }
+};
+
+DRCList<iDRCFindingRecord> ListFindings(const std::vector<StoredFinding>& findings)
+{
+    return MakeDataListOrNull<iDRCFindingRecord>(findings,
+                                                 [](const StoredFinding& finding) { return FindingItem(&finding); });
+}
+
+class RuleItem final : public RecordItem<iDRCStoredRule, StoredRule>
+{
+public:
+    RuleItem() = default;
+    RuleItem(const StoredRule& rule, const BoardNames& names) : RecordItem(&rule), names(&names) {}
+
+    bool IsDone() const override { return stored->done; }
+    bool IsVerified() const override { return stored->verified; }
+    DRCList<iDRCFindingRecord> GetErrors() const override { return ListFindings(stored->errors); }
+    DRCList<iDRCFindingRecord> GetValidationErrors() const override { return ListFindings(stored->validationErrors); }
+    DRCList<iBoardNet> GetNets() const override { return names->nets.Select(stored->nets); }
+    DRCList<iBoardNetClass> GetNetClasses() const override { return names->netClasses.Select(stored->netClasses); }
+
+private:
+    const BoardNames* names = nullptr;
+};
+
+class OpenRules final : public iDRCStoredRules
+{
+public:
+    OpenRules(const Board& board, std::vector<StoredRule> rules)
+        : names{BoardItems<iBoardNet>(board.nets), BoardItems<iBoardNetClass>(board.netClasses)},
+          rules(std::move(rules))
+    {}
+
+    void Release() override { delete this; }
+
+    DRCList<iDRCStoredRule> GetRules() const override
+    {
+        return MakeDataList<iDRCStoredRule>(rules, [this](const StoredRule& rule) { return RuleItem(rule, names); });
+    }
+
+private:
+    BoardNames names;
+    std::vector<StoredRule> rules;
+};
+
+template <class Item>
+std::vector<std::string> CopyNames(const DRCList<Item>& list)
+{
+    std::vector<std::string> names;
+    ForEachItem(list, [&names](const Item& item) { names.emplace_back(item.GetName()); });
+    return names;
+}
+
+template <class Item>
+std::vector<StoredFinding> CopyFindings(const DRCList<Item>& list)
+{
+    std::vector<StoredFinding> findings;
+    ForEachItem(list, [&findings](const Item& item) { findings.push_back({item.GetID(), GetRecordText(item)}); });
+    return findings;
+}
+
+StoredRule CopyRule(const iDRCRuleData& rule)
+{
+    return {.record = GetRecordText(rule),
+            .done = rule.IsDone(),
+            .verified = rule.IsVerified(),
+            .nets = CopyNames(rule.GetNets()),
+            .netClasses = CopyNames(rule.GetNetClasses()),
+            .errors = CopyFindings(rule.GetErrors()),
+            .validationErrors = CopyFindings(rule.GetValidationErrors())};
+}
+
+} // namespace
+
+RulesStorage::RulesStorage(const Board& board, std::vector<StoredRule> rules) : board(board), rules(std::move(rules)) {}
+
+DRCPtr<iDRCStoredRules> RulesStorage::OpenStoredRules(const std::string& streamName)
+{
+    return DRCPtr<iDRCStoredRules>(streamName == kRulesStream ? new OpenRules(board, rules) : nullptr);
+}
+
+void RulesStorage::AttachRulesData(const iDRCRulesData& data)
+{
+    rules.clear();
+    ForEachItem(data.GetRules(), [this](const iDRCRuleData& rule) { rules.push_back(CopyRule(rule)); });
+}
+
+RulesFileStorage::RulesFileStorage(const Board& board, std::filesystem::path path, SaveErrorHandler onSaveError)
+    : RulesStorage(board, ReadRulesFile(path)), path(std::move(path)), onSaveError(std::move(onSaveError))
+{}
+
+void RulesFileStorage::AttachRulesData(const iDRCRulesData& data)
+{
+    RulesStorage::AttachRulesData(data);
+    try
+    {
+        WriteRulesFile(path, GetRules());
+        saveError.reset();
+    }
+    catch (const FileError& error)
+    {
+        saveError = error.what();
+        if (onSaveError)
+            onSaveError(*saveError);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+// In a path that is given as a text, a backslash separates as a slash does. A std::filesystem::path is taken as it is.
+std::filesystem::path NativePath(std::string path);
+
+struct FileAttributes
+{
+    bool isDirectory = false;
+    std::chrono::nanoseconds lastAccess{};
+};
+
+// Nothing when there is no such file or folder.
+std::optional<FileAttributes> GetFileAttributes(const std::string& path);
+
+// The names of the files in a folder, without its subfolders, in the order of their bytes.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// Empty on failure, and `error` says why. Only a regular file is read.
+std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+
+// Whatever happens, even a power cut, the file is afterwards the old one or the new one, whole. It keeps its
+// permissions, and a link to it stays a link. A read-only file is not replaced.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+// This system's folder within the user's configuration. It need not exist.
+std::filesystem::path GetUserConfigFolder();

@@ -1,0 +1,151 @@
+#include "drc/model/DRCTraceModeler.h"
+
+#include "drc/model/HostTraces.h"
+#include "drc/model/TraceReferences.h"
+#include "host/Ranges.h"
+#include "system/Assert.h"
+#include "tracemodeler/TraceModeler.h"
+#include "tracemodeler/geometry/Lines.h"
+#include "tracemodeler/graph/PairedPieces.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// In the flags of a member net; either bit counts.
+constexpr int kNetModelled = 0x11;
+// A length in database units becomes one in metres that is a hundredth longer.
+constexpr double kMinLengthFactor = 6.733333333333334e-10;
+// In metres. The modeler keeps no strip shorter than a tenth of a mil, and joins cuts that are closer than two.
+constexpr double kShortestPiece = 0.2 * kMetersPerMil;
+
+bool IsModelled(const ODB_DRCAssNet& assNet)
+{
+    for (const ODB_DRCNet& net : NetsOf(assNet))
+        if (net.GetFlags() & kNetModelled)
+            return true;
+    return false;
+}
+
+void Configure(cTraceModeler& modeler, bool isPair, int minPathWidth)
+{
+    modeler.ENA_CPL = false;
+    modeler.ENA_SEL = false;
+    modeler.ENA_ARE = true;
+    modeler.ENA_PIN = false;
+    modeler.ENA_NON = true;
+    modeler.ENA_DIF = isPair;
+    modeler.MER_ADJ = false;
+    modeler.HOR_NEI = 15;
+    modeler.MAX_ANG = 10;
+    modeler.CPL_DIS = 0.02;
+    modeler.ARE_DIS = 0.01;
+    modeler.MIN_CPL = modeler.MIN_ARE = minPathWidth * kMinLengthFactor;
+    modeler.keepEveryPiece = true;
+}
+
+bool IsDiffBranchPair(const ODB_DRCPath& a, const ODB_DRCPath& b)
+{
+    const eDiffBranch first = a.GetNet().GetDiffNetBranch();
+    const eDiffBranch second = b.GetNet().GetDiffNetBranch();
+    return first != second && first != BRANCH_NONE && second != BRANCH_NONE;
+}
+
+bool IsEitherTraceLonger(const ODB_DRCTrace& a, const ODB_DRCTrace& b, int length)
+{
+    const auto lengthOf = [](const ODB_DRCTrace& trace) {
+        return Distance(trace.GetEnd(END_START), trace.GetEnd(END_FINISH));
+    };
+    return std::max(lengthOf(a), lengthOf(b)) > length;
+}
+
+// However finely the edges of the areas around them have cut the two segments.
+bool RunTogetherLonger(const SegmentCoord& a, const SegmentCoord& b, int length)
+{
+    return FacingLength({a.first, a.second}, {b.first, b.second}) > length;
+}
+
+void LinkDiffTraces(const ModelledTrace& a, const ModelledTrace& b)
+{
+    const int distance = std::abs(b.piece->offset - a.piece->offset);
+    if (!IsEitherTraceLonger(a.trace, b.trace, distance) &&
+        !RunTogetherLonger(a.piece->segment, b.piece->segment, distance))
+        return;
+    a.trace.SetDifferentialTrace(b.trace);
+    a.trace.GetDifferentialTrace().SetDistance(a.DistanceTo(b.piece->offset));
+    b.trace.GetDifferentialTrace().SetDistance(b.DistanceTo(a.piece->offset));
+}
+
+void StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidth)
+{
+    const TraceReferences references(edge, minPathWidth);
+    for (const auto& [piece, partner] : PairUpPieces(edge.tracePieces, IsDiffBranchPair))
+    {
+        const auto a = hostTraces.CutOut(*piece, edge, "Cannot define trace!!!");
+        const auto b = partner ? hostTraces.CutOut(*partner, edge, "Cannot define trace!") : std::nullopt;
+        if (a && b)
+        {
+            references.StoreDiffReferences({*a, *b});
+            LinkDiffTraces(*a, *b);
+        }
+        else if (a || b)
+            references.StoreReferences(a ? *a : *b);
+    }
+}
+
+} // namespace
+
+bool CDRCTraceModeler::SetAssociatedNet(const ODB_DRCAssNet& net)
+{
+    assNet = net;
+    SSM_ASSERT(assNet, "Invalid associated net!!");
+    return assNet.IsValid();
+}
+
+bool CDRCTraceModeler::CreateTraceModel()
+{
+    if (!assNet)
+        return false;
+    if (IsModelled(assNet))
+        return true;
+    graph = assNet.GetGraph();
+
+    ODB_DRCHighSpeed provider(SDB::GetDefaultDB());
+    UpdateMinPathWidth();
+    if (!provider.Init() || minPathWidth == 0)
+        return false;
+    const ODB_DRCENet eNet = provider.GetCreateEnetHandle(assNet);
+    if (!eNet)
+        return false;
+
+    cTraceModeler modeler(&provider);
+    Configure(modeler, assNet.IsDiffPairAssocNet(), minPathWidth);
+    modeler.Model(eNet, true);
+    if (modeler.GetResult()->GetEdges().empty())
+        return false;
+
+    StoreModel(*modeler.GetResult());
+    for (const ODB_DRCNet& net : NetsOf(assNet))
+        net.SetFlags(net.GetFlags() | kNetModelled);
+    return true;
+}
+
+void CDRCTraceModeler::UpdateMinPathWidth()
+{
+    minPathWidth = 0;
+    for (const ODB_DRCNet& net : NetsOf(assNet))
+        for (const ODB_DRCPath& path : PathsOf(net))
+            if (minPathWidth == 0 || path.GetWidth() < minPathWidth)
+                minPathWidth = path.GetWidth();
+}
+
+void CDRCTraceModeler::StoreModel(const NGraph& model) const
+{
+    HostTraces hostTraces(assNet, minPathWidth);
+    for (const auto& edge : model.GetEdges())
+        if (const cTMTraceEdge* traceEdge = AsTraceEdge(*edge);
+            traceEdge && traceEdge->tracePieces[0]->length > kShortestPiece)
+            StoreEdge(*traceEdge, hostTraces, minPathWidth);
+    InheritReferences(assNet, hostTraces.GetUnmodelled());
+}

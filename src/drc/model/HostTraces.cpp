@@ -1,0 +1,156 @@
+#include "drc/model/HostTraces.h"
+
+#include "host/Ranges.h"
+#include "system/Assert.h"
+#include "tracemodeler/geometry/Lines.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// In database units. The model and the cuts made so far each round a point on their own.
+constexpr double kEndTolerance = 4;
+
+// A part of a trace, as parameters from its start.
+struct Stretch
+{
+    double from = 0;
+    double to = 1;
+};
+
+cTMSegment EndsOf(const ODB_DRCTrace& trace)
+{
+    return {trace.GetEnd(END_START), trace.GetEnd(END_FINISH)};
+}
+
+// Nothing for a point that is not on the trace.
+std::optional<double> TracePointParam(SYS_Point point, const cTMSegment& trace, int width)
+{
+    const double length = trace.Length();
+    if (length == 0)
+        return std::nullopt;
+    const double along = trace.Line().Along(point) / length;
+    const double across = trace.Line().Across(point) / length;
+    if (along < -kEndTolerance || along > length + kEndTolerance ||
+        std::abs(across) >= std::max(width * 0.5, kEndTolerance))
+        return std::nullopt;
+    return std::clamp(along / length, 0.0, 1.0);
+}
+
+std::optional<Stretch> FindStretch(const cSegmet& piece, const cTMSegment& trace)
+{
+    const int width = piece.trace.GetWidth();
+    const std::optional<double> t1 = TracePointParam(piece.first, trace, width);
+    const std::optional<double> t2 = t1 ? TracePointParam(piece.second, trace, width) : std::nullopt;
+    if (!t2)
+        return std::nullopt;
+    return Stretch{std::min(*t1, *t2), std::max(*t1, *t2)};
+}
+
+double SnapToEnd(double t, double length, int reach)
+{
+    if (t < 0.5 && length * t < reach)
+        return 0;
+    return t > 0.5 && length * (1 - t) < reach ? 1 : t;
+}
+
+struct FoundTrace
+{
+    ODB_DRCTrace trace;
+    Stretch stretch;
+};
+
+std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach)
+{
+    for (const ODB_DRCTrace& trace : traces)
+    {
+        const cTMSegment ends = EndsOf(trace);
+        const std::optional<Stretch> found = FindStretch(piece, ends);
+        if (!found)
+            continue;
+        const double length = ends.Length();
+        const Stretch snapped = {SnapToEnd(found->from, length, snapReach), SnapToEnd(found->to, length, snapReach)};
+        if (snapped.from != snapped.to)
+            return FoundTrace{trace, snapped};
+    }
+    return std::nullopt;
+}
+
+// The trace keeps what lies before the point; the answer is the rest.
+ODB_DRCTrace CutAt(const ODB_DRCTrace& trace, SYS_Point point)
+{
+    const ODB_DRCTrace rest = ODB_DRCTrace::Create();
+    rest.SetEnd(END_START, point);
+    rest.SetEnd(END_FINISH, trace.GetEnd(END_FINISH));
+    trace.SetEnd(END_FINISH, point);
+    trace.GetSegment().Include(trace, rest);
+    trace.GetPath().Include(trace, rest);
+    return rest;
+}
+
+// Answers with the trace of the stretch. What lies before and behind it is added to the leftovers.
+ODB_DRCTrace SplitHostTrace(ODB_DRCTrace trace, const Stretch& stretch, std::vector<ODB_DRCTrace>& leftovers)
+{
+    if (!trace.GetSegment() || !trace.GetPath())
+        return {};
+    const cTMLine line = EndsOf(trace).Line();
+    if (stretch.from > 0)
+    {
+        leftovers.push_back(trace);
+        trace = CutAt(trace, line.PointAt(stretch.from));
+    }
+    if (stretch.to < 1)
+        leftovers.push_back(CutAt(trace, line.PointAt(stretch.to)));
+    return trace;
+}
+
+bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
+{
+    return EndsOf(trace).Direction().Dot(cTMVector::Between(piece.first, piece.second)) < 0;
+}
+
+} // namespace
+
+HostTraces::HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth) : minPathWidth(minPathWidth)
+{
+    for (const ODB_DRCNet& net : NetsOf(assNet))
+        for (const ODB_DRCTrace& trace : TracesOf(net))
+        {
+            const cTMSegment ends = EndsOf(trace).Ordered();
+            unmodelled[{trace.GetPath().GetKey(), ends.start, ends.end}].push_back(trace);
+        }
+}
+
+std::optional<ModelledTrace> HostTraces::CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message)
+{
+    const auto segment = unmodelled.find({piece.trace.GetKey(), piece.segment.first, piece.segment.second});
+    if (segment == unmodelled.end() || !FindStretch(piece, {piece.segment.first, piece.segment.second}))
+    {
+        SSM_FAIL(message);
+        return std::nullopt;
+    }
+
+    std::vector<ODB_DRCTrace>& traces = segment->second;
+    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth);
+    if (!found)
+        return std::nullopt;
+    std::erase(traces, found->trace);
+    // The pieces of one edge need not all have their smaller end on the same side, so the first decides.
+    const bool reversed = RunsAgainst(found->trace, *edge.tracePieces.front());
+    const ODB_DRCTrace trace = SplitHostTrace(found->trace, found->stretch, traces);
+    if (!trace)
+    {
+        SSM_FAIL("Cannot insert new trace!");
+        return std::nullopt;
+    }
+    return ModelledTrace{trace, &piece, reversed};
+}
+
+std::unordered_set<ODB_DRCTrace> HostTraces::GetUnmodelled() const
+{
+    std::unordered_set<ODB_DRCTrace> all;
+    for (const auto& [segment, traces] : unmodelled)
+        all.insert(traces.begin(), traces.end());
+    return all;
+}

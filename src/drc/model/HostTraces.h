@@ -1,0 +1,31 @@
+#pragma once
+
+#include "drc/model/ModelledTrace.h"
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+// Cuts the DRC traces of a net that is not modelled yet, so that each piece of its model gets a trace of its own.
+class HostTraces
+{
+public:
+    HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth);
+
+    // A cut closer than the minimum path width to a trace's end moves to that end. A short piece may so lose its
+    // stretch to its neighbour, and gets nothing. One that is not on its path is reported with the message.
+    std::optional<ModelledTrace> CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message);
+
+    // The traces that no piece has taken.
+    std::unordered_set<ODB_DRCTrace> GetUnmodelled() const;
+
+private:
+    // A path and the ends of one of its segments, the smaller first.
+    using SegmentKey = std::tuple<std::uint64_t, SYS_Point, SYS_Point>;
+
+    int minPathWidth;
+    // By segment, since a path may run back over itself.
+    std::map<SegmentKey, std::vector<ODB_DRCTrace>> unmodelled;
+};

@@ -1,0 +1,228 @@
+#include "drc/model/TraceReferences.h"
+
+#include "host/Ranges.h"
+#include "system/Assert.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace
+{
+
+// The widest gap between a trace of a pair and a strip beside it that still makes the strip a reference.
+constexpr int kPairSideLimit = ToUnits(0.001);
+
+ODB_DRCTraceRefItem NewItem(const ODB_DRCArea& area, int distance, int width, std::optional<eSide> side)
+{
+    const ODB_DRCTraceRefItem item = ODB_DRCTraceRefItem::Create();
+    item.SetArea(area);
+    item.SetTopReference(side == SIDE_TOP);
+    item.SetBottomReference(side == SIDE_BOTTOM);
+    item.SetHorizontalDistance(distance);
+    item.SetWidth(width);
+    return item;
+}
+
+void AddItem(const ModelledTrace& trace, const cSegmet& strip, int distance, int width)
+{
+    trace.trace.AddReference(NewItem(strip.area.GetArea(), distance, width, std::nullopt));
+}
+
+void AddWholeStrip(const ModelledTrace& trace, const cSegmet& strip)
+{
+    AddItem(trace, strip, trace.DistanceTo(strip.offset), ToUnits(strip.width));
+}
+
+void AddMainItem(const ModelledTrace& trace, const cSegmet& strip, eSide side)
+{
+    const ODB_DRCArea area = trace.piece->covers[side].area.GetArea();
+    trace.trace.AddReference(NewItem(area, trace.DistanceTo(strip.offset), ToUnits(strip.width), side));
+}
+
+// Whether the strip lies over or under the trace, farther out than the main one.
+bool IsBehind(const cSegmet& strip, const ModelledTrace& trace, const cSegmet* main, eSide side)
+{
+    return main && strip.Covers(*trace.piece) &&
+           (side == SIDE_TOP ? strip.layer < main->layer : strip.layer > main->layer);
+}
+
+bool IsMain(const cSegmet& strip, const TraceReferences::MainStrips& mains)
+{
+    return &strip == mains[SIDE_TOP] || &strip == mains[SIDE_BOTTOM];
+}
+
+// A strip that covers the trace on the trace's own layer is neither beside it nor behind a main one.
+bool IsBeside(const cSegmet& strip, const ModelledTrace& trace, const TraceReferences::MainStrips& mains)
+{
+    if (strip.layer == trace.piece->layer)
+        return !strip.Covers(*trace.piece);
+    const eSide side = strip.layer < trace.piece->layer ? SIDE_TOP : SIDE_BOTTOM;
+    return &strip != mains[side] && !IsBehind(strip, trace, mains[side], side);
+}
+
+// What sticks out beyond the main strip, on one side only.
+void AddOverhang(const ModelledTrace& trace, const cSegmet& strip, const cSegmet& main, int margin)
+{
+    const auto edgesOf = [&](const cSegmet& each) {
+        const int centre = trace.DistanceTo(each.offset);
+        return std::pair(centre - ToUnits(each.width) / 2, centre + ToUnits(each.width) / 2);
+    };
+    const auto [mainLow, mainHigh] = edgesOf(main);
+    const auto [low, high] = edgesOf(strip);
+    if (high > mainHigh + margin)
+        AddItem(trace, strip, (mainHigh + high) / 2, high - mainHigh);
+    else if (low < mainLow - margin)
+        AddItem(trace, strip, (mainLow + low) / 2, mainLow - low);
+}
+
+int GapBetween(const ModelledTrace& trace, int offset, int width)
+{
+    return std::abs(offset - trace.piece->offset) - std::abs(width) / 2 - ToUnits(trace.piece->width) / 2;
+}
+
+// What sticks out beyond the pair, on either side.
+void AddPairOverhangs(const TraceReferences::Pair& pair, const cSegmet& strip, int margin)
+{
+    const auto add = [&](int pairEdge, int stripEdge) {
+        for (const ModelledTrace& trace : pair)
+            if (GapBetween(trace, pairEdge, 0) < kPairSideLimit)
+                AddItem(trace, strip, trace.DistanceTo((pairEdge + stripEdge) / 2), std::abs(stripEdge - pairEdge));
+    };
+    const cSegmet& a = *pair[0].piece;
+    const cSegmet& b = *pair[1].piece;
+    const int pairLow = std::min(a.offset - a.GetHalfWidth(), b.offset - b.GetHalfWidth());
+    const int pairHigh = std::max(a.offset + a.GetHalfWidth(), b.offset + b.GetHalfWidth());
+    const int half = ToUnits(strip.width) / 2;
+    if (strip.offset + half > pairHigh + margin)
+        add(pairHigh, strip.offset + half);
+    if (strip.offset - half < pairLow - margin)
+        add(pairLow, strip.offset - half);
+}
+
+void CopyReferences(const ODB_DRCTrace& from, const ODB_DRCTrace& to, bool reversed)
+{
+    for (const ODB_DRCTraceRefItem& item : ReferencesOf(from))
+    {
+        std::optional<eSide> mark;
+        for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+            if (from.GetTopBottomReference(side) == item)
+                mark = side;
+        const int distance = item.GetHorizontalDistance();
+        to.AddReference(NewItem(item.GetArea(), reversed ? -distance : distance, item.GetWidth(), mark));
+    }
+}
+
+struct TraceEnd
+{
+    ODB_DRCTrace trace;
+    eEnd end;
+
+    std::pair<int, SYS_Point> GetPlace() const { return {trace.GetLayer().GetStackupIndex(), trace.GetEnd(end)}; }
+};
+
+} // namespace
+
+TraceReferences::TraceReferences(const cTMTraceEdge& edge, int minPathWidth) : minPathWidth(minPathWidth)
+{
+    for (const auto& strip : edge.areaPieces)
+    {
+        SSM_ASSERT(strip->width >= 0, "Invalid ground segment assumed as total plane!");
+        // A plane layer without areas leaves its strips behind when a trace is routed on it, or when the traces of
+        // the edge are so far apart that the strips do not join.
+        SSM_ASSERT(strip->area || strip->width >= 0, "Invalid ground segment!!");
+        if (strip->area)
+            strips.push_back(strip.get());
+    }
+}
+
+void TraceReferences::StoreReferences(const ModelledTrace& trace) const
+{
+    const MainStrips mains = FindMainStrips(trace);
+    for (const cSegmet* strip : strips)
+        if (IsBeside(*strip, trace, mains))
+            AddWholeStrip(trace, *strip);
+    for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+        if (mains[side])
+            AddPlaneReferences(trace, side, *mains[side]);
+}
+
+void TraceReferences::StoreDiffReferences(const Pair& pair) const
+{
+    const std::array mains = {FindMainStrips(pair[0]), FindMainStrips(pair[1])};
+    for (const cSegmet* strip : strips)
+    {
+        if (IsMain(*strip, mains[0]) || IsMain(*strip, mains[1]))
+            continue;
+        if (!IsBeside(*strip, pair[0], mains[0]) && !IsBeside(*strip, pair[1], mains[1]))
+            continue;
+        for (const ModelledTrace& trace : pair)
+            if (GapBetween(trace, strip->offset, ToUnits(strip->width)) < kPairSideLimit)
+                AddWholeStrip(trace, *strip);
+    }
+    for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+        AddDiffPlaneReferences(pair, side, mains);
+}
+
+// On the layer of each area that lies right over or under the trace, the strip nearest to the trace.
+TraceReferences::MainStrips TraceReferences::FindMainStrips(const ModelledTrace& trace) const
+{
+    const auto gapTo = [&](const cSegmet* strip) { return GapBetween(trace, strip->offset, ToUnits(strip->width)); };
+    MainStrips mains = {};
+    for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+    {
+        const ODB_DRCLayer layer = trace.piece->covers[side].area.GetArea().GetLayer();
+        for (const cSegmet* strip : strips)
+            if (strip->area.GetArea().GetLayer() == layer && (!mains[side] || gapTo(strip) < gapTo(mains[side])))
+                mains[side] = strip;
+    }
+    return mains;
+}
+
+void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side, const cSegmet& main) const
+{
+    AddMainItem(trace, main, side);
+    for (const cSegmet* strip : strips)
+        if (IsBehind(*strip, trace, &main, side))
+            AddOverhang(trace, *strip, main, minPathWidth);
+}
+
+void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const std::array<MainStrips, 2>& mains) const
+{
+    for (const int i : {0, 1})
+    {
+        if (mains[i][side])
+            AddMainItem(pair[i], *mains[i][side], side);
+        if (const cSegmet* partners = mains[1 - i][side]; partners && !IsMain(*partners, mains[i]))
+            AddWholeStrip(pair[i], *partners);
+    }
+    for (const cSegmet* strip : strips)
+        if (IsBehind(*strip, pair[0], mains[0][side], side) && IsBehind(*strip, pair[1], mains[1][side], side))
+            AddPairOverhangs(pair, *strip, minPathWidth);
+}
+
+void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTrace> unmodelled)
+{
+    if (unmodelled.empty())
+        return;
+    std::vector<TraceEnd> donors;
+    std::map<std::pair<int, SYS_Point>, std::vector<TraceEnd>> heirsAt;
+    for (const ODB_DRCNet& net : NetsOf(assNet))
+        for (const ODB_DRCTrace& trace : TracesOf(net))
+            for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
+                (unmodelled.contains(trace) ? heirsAt[end.GetPlace()] : donors).push_back(end);
+
+    for (std::size_t i = 0; i < donors.size(); ++i)
+    {
+        const TraceEnd donor = donors[i];
+        const auto heirs = heirsAt.find(donor.GetPlace());
+        if (heirs == heirsAt.end())
+            continue;
+        for (const auto& [trace, end] : heirs->second)
+            if (unmodelled.erase(trace) != 0)
+            {
+                CopyReferences(donor.trace, trace, end == donor.end);
+                donors.push_back({trace, end == END_START ? END_FINISH : END_START});
+            }
+    }
+}

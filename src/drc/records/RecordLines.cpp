@@ -1,0 +1,56 @@
+#include "drc/records/RecordLines.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::string_view kLineEnds("\n\0", 2);
+
+std::string_view SkipBlanks(std::string_view text)
+{
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+} // namespace
+
+bool RecordLines::ReadHeader(std::string_view kind)
+{
+    Next();
+    const std::optional<std::string_view> rest = FindValue(GetLine(), kind);
+    return rest && FindValue(*rest, "(V:");
+}
+
+bool RecordLines::Next()
+{
+    start = std::min(text.find_first_not_of(kLineEnds, end), text.size());
+    end = std::min(text.find_first_of(kLineEnds, start), text.size());
+    return start < end;
+}
+
+std::optional<std::string_view> RecordLines::After(std::string_view keyword) const
+{
+    const std::string_view line = SkipBlanks(GetLine());
+    if (!line.starts_with(keyword))
+        return std::nullopt;
+    return line.substr(keyword.size());
+}
+
+std::string Unquote(std::string_view value)
+{
+    value = SkipBlanks(value);
+    if (value.starts_with('"'))
+        value.remove_prefix(1);
+    value = value.substr(0, value.find_last_not_of(' ') + 1);
+    if (value.ends_with('"'))
+        value.remove_suffix(1);
+    return std::string(value);
+}
+
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view key)
+{
+    const std::size_t at = text.find(key);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return text.substr(at + key.size());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/RulesData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Goes through the lines of a record that are not empty.
+class RecordLines
+{
+public:
+    explicit RecordLines(const iDRCRecord& record) : text(GetRecordText(record)) {}
+
+    // Moves to the first line, and tells whether it opens a record of this kind. Any version will do.
+    bool ReadHeader(std::string_view kind);
+    // Past the last line it answers false, and the line is empty.
+    bool Next();
+
+    std::string_view GetLine() const { return std::string_view(text).substr(start, end - start); }
+    // The rest of the line, if it begins with the keyword. One further on is part of some name.
+    std::optional<std::string_view> After(std::string_view keyword) const;
+
+private:
+    std::string text;
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+// Without the blanks around it, and then without one quote at each end, whether or not the other is there.
+std::string Unquote(std::string_view value);
+
+// What follows the first occurrence of the key.
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view key);

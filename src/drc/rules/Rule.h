@@ -1,0 +1,59 @@
+#pragma once
+
+#include "drc/rules/RuleKinds.h"
+#include "host/RuleHandles.h"
+
+#include <span>
+
+class iDRCSettings;
+struct CDRCRuleUserData;
+
+// A rule of any kind with its parameters. Like a handle it owns nothing, and `const` is not about the rule.
+// An invalid wrapper answers with nothing and changes nothing.
+class CDRCRule
+{
+public:
+    CDRCRule() = default;
+    // Invalid when the rule lacks the attribute in which its kind keeps its parameters.
+    explicit CDRCRule(const ODB_DRCRule& rule) { Attach(rule); }
+
+    // An enabled rule with a default name, whose parameters are 0 and not automatic.
+    static CDRCRule Create(eDRCRuleType type);
+
+    void Attach(const ODB_DRCRule& newRule);
+    bool IsValid() const { return rule && attribute; }
+    void Invalidate() { *this = {}; }
+
+    const ODB_DRCRule& GetRule() const { return rule; }
+    const char* GetName() const { return rule.GetNamePtr(); }
+    int GetUserFlags() const { return rule.GetUserFlags(); }
+    void SetUserFlags(int flags) const { rule.SetUserFlags(flags); }
+
+    // The parameters of the rule's kind, in the order of their slots.
+    std::span<const RuleParam> GetParamTable() const;
+
+    // Until the rule is resolved, every read of an automatic parameter works it out anew and stores it.
+    double GetParam(eRuleParam id) const;
+    void SetParam(eRuleParam id, double value) const;
+    // One value for each slot.
+    void SetParams(std::span<const double> values) const;
+    bool IsAuto(eRuleParam id) const;
+    void SetAuto(eRuleParam id, bool automatic) const;
+    // Every parameter, and whether it is automatic, from the active preference scheme.
+    void SetDefaults(const iDRCSettings& settings) const;
+
+    // Freezes the automatic values until ClearResolved.
+    void ResolveAutoParams() const;
+    void ClearResolved() const;
+
+protected:
+    const ODB_DRCAttribute& GetAttribute() const { return attribute; }
+    // Null for an invalid wrapper and for a custom-file rule.
+    CDRCRuleUserData* GetUserData() const;
+
+private:
+    const RuleParam* FindParam(eRuleParam id) const;
+
+    ODB_DRCRule rule;
+    ODB_DRCAttribute attribute;
+};

@@ -1,0 +1,97 @@
+#include "drc/DRCManager.h"
+#include "drc/settings/Schemes.h"
+#include "system/Files.h"
+#include "system/Profile.h"
+#include "system/String.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace
+{
+
+constexpr std::size_t kLongestNumber = 15;
+
+bool IsMarkedActive(const std::string& file)
+{
+    return ParseInt(GetPrivateProfileString(kManagerSection, kActiveSchemeKey, file).value_or("")) != 0;
+}
+
+// Of several that were used at the same time, the first.
+std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std::string>& names)
+{
+    return std::ranges::max(names, {}, [&manager](const std::string& name) {
+        const std::optional<FileAttributes> attributes = GetFileAttributes(manager.GetSchemeFilePath(name));
+        return attributes ? attributes->lastAccess : std::chrono::nanoseconds::min();
+    });
+}
+
+} // namespace
+
+std::optional<int> CDRCManager::GetInt(const std::string& section, const std::string& key) const
+{
+    const std::optional<std::string> text = GetString(section, key);
+    return text ? std::optional(ParseInt(text->substr(0, kLongestNumber))) : std::nullopt;
+}
+
+std::optional<double> CDRCManager::GetDouble(const std::string& section, const std::string& key) const
+{
+    const std::optional<std::string> text = GetString(section, key);
+    return text ? std::optional(ParseDouble(text->substr(0, kLongestNumber))) : std::nullopt;
+}
+
+std::optional<std::string> CDRCManager::GetString(const std::string& section, const std::string& key) const
+{
+    if (section.empty() || key.empty())
+        return std::nullopt;
+    if (std::optional<std::string> text = GetPrivateProfileString(section, key, activeSchemeFile);
+        text && !text->empty())
+        return text;
+    return std::optional<std::string>(FindDefaultSetting(section, key));
+}
+
+std::vector<std::string> CDRCManager::GetSchemeNames() const
+{
+    std::vector<std::string> names;
+    for (const std::string& file : ListFiles(prefsDir))
+    {
+        if (file.size() > kSchemeExtension.size() && file.ends_with(kSchemeExtension))
+            names.push_back(file.substr(0, file.size() - kSchemeExtension.size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string CDRCManager::GetSchemeFilePath(const std::string& name) const
+{
+    return name.empty() ? "" : Format("%s\\%s.pre", prefsDir.c_str(), name.c_str());
+}
+
+void CDRCManager::SetActiveScheme(const std::string& name)
+{
+    activeSchemeName = name;
+    activeSchemeFile = GetSchemeFilePath(name);
+}
+
+bool CDRCManager::SelectActiveScheme()
+{
+    if (!activeSchemeFile.empty())
+        return true;
+    std::vector<std::string> names = GetSchemeNames();
+    if (names.empty())
+        return false;
+
+    // Looking for the mark is itself an access, so the times are taken first.
+    const std::string lastUsed = FindLastUsedScheme(*this, names);
+    std::erase_if(names, [this](const std::string& name) { return !IsMarkedActive(GetSchemeFilePath(name)); });
+    if (names.size() == 1)
+    {
+        SetActiveScheme(names.front());
+        return true;
+    }
+
+    SetActiveScheme(lastUsed);
+    // A scheme that cannot be marked serves all the same.
+    std::ignore = WritePrivateProfileString(kManagerSection, kActiveSchemeKey, "1", activeSchemeFile);
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// A preference scheme is a profile file in the preferences folder.
+constexpr std::string_view kSchemeExtension = ".pre";
+
+// The key that is not 0 in the file of the active scheme.
+constexpr char kManagerSection[] = "Manager";
+constexpr char kActiveSchemeKey[] = "ActiveScheme";
+
+// The built-in default of a key. Unlike in a file, the case of both names matters.
+std::optional<std::string_view> FindDefaultSetting(std::string_view section, std::string_view key);

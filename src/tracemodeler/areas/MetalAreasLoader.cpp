@@ -1,0 +1,159 @@
+#include "tracemodeler/areas/MetalAreasLoader.h"
+
+#include "tracemodeler/areas/AreaGroup.h"
+#include "tracemodeler/areas/Voids.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kSegmentsPerBatch = 32;
+constexpr int kCoordinateLimit = 2147483622;
+constexpr DB_Box kFinitePlane{{-kCoordinateLimit, -kCoordinateLimit}, {kCoordinateLimit, kCoordinateLimit}};
+
+cTMCorners GrownBoxOfOwnSegments(const cTMContext& context)
+{
+    std::vector<SYS_Point> ends;
+    for (const cTMSegmentData& segment : std::span(context.segments).first(context.ownSegmentCount))
+        ends.insert(ends.end(), {segment.points.start, segment.points.end});
+    const DB_Box box = BoxAround(ends);
+    const SYS_Point min = MovePoint(box.min, {-1, -1}, context.areaDistance);
+    const SYS_Point max = MovePoint(box.max, {1, 1}, context.areaDistance);
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
+
+} // namespace
+
+MetalAreasLoader::MetalAreasLoader(cTMContext& context)
+    : context(context), slicer(context.areaDistance, context.tenthMil), merger(context.tenthMil)
+{
+    FindBarePlanes();
+    const std::vector<Batch> batches = CollectAreas();
+    RegisterAreas(batches);
+    LoadAreaOutlines();
+
+    context.segStripStart.assign(1, static_cast<int>(context.strips.size()));
+    for (const Batch& batch : batches)
+        MakeStrips(batch);
+}
+
+void MetalAreasLoader::FindBarePlanes()
+{
+    const ODB_DRCHighSpeed& provider = *context.provider;
+    const DB_Box board = provider.GetKTreeParam().value_or(KTreeParam{}).box;
+    const auto isOutline = [&](const ODB_DRCMetalArea& area) { return provider.GetAreaType(area) == METAL_OUTLINE; };
+    for (int layer = context.firstLayer; layer <= context.lastLayer; ++layer)
+    {
+        if (!context.planeLayers[layer])
+            continue;
+        const std::vector<ODB_DRCMetalArea> areas = provider.GetCouplingMetalAreas(board, layer, layer);
+        if (std::none_of(areas.begin(), areas.end(), isOutline))
+            barePlanes.push_back(layer);
+    }
+}
+
+std::vector<MetalAreasLoader::Batch> MetalAreasLoader::CollectAreas() const
+{
+    std::vector<Batch> batches;
+    for (int first = 0, end = 0; first < context.ownSegmentCount; first = end)
+    {
+        const cTMSegmentData& leader = context.segments[first];
+        const int limit = std::min(first + kSegmentsPerBatch, context.ownSegmentCount);
+        DB_Box box{leader.points.start, leader.points.start};
+        for (; end < limit && context.segments[end].trace == leader.trace; ++end)
+            box = BoxAround(box, SegmentBox(context.segments[end].points, context.areaDistance));
+        batches.push_back({first, end,
+                           context.provider->GetCouplingMetalAreas(box, context.GetWindowStart(leader.layer),
+                                                                   context.GetWindowEnd(leader.layer))});
+    }
+    return batches;
+}
+
+void MetalAreasLoader::RegisterAreas(const std::vector<Batch>& batches)
+{
+    std::vector<std::vector<ODB_DRCMetalArea>> areasOnLayer(context.lastLayer + 1);
+    for (const Batch& batch : batches)
+    {
+        for (const ODB_DRCMetalArea& area : batch.areas)
+        {
+            if (indexOfArea.try_emplace(area, kNoIndex).second)
+                areasOnLayer[context.provider->GetAreaLayer(area)].push_back(area);
+        }
+    }
+    for (std::vector<ODB_DRCMetalArea>& areas : areasOnLayer)
+    {
+        // In the order of the board, a segment's strips do not depend on the rest of its net.
+        std::sort(areas.begin(), areas.end(), [](const auto& a, const auto& b) { return a.GetKey() < b.GetKey(); });
+        cTMAreaGroup(context, areas).Register();
+    }
+    for (int index = 0; index < std::ssize(context.areas); ++index)
+        indexOfArea[context.areas[index].handle] = index;
+}
+
+void MetalAreasLoader::LoadAreaOutlines()
+{
+    endlessOutline = GrownBoxOfOwnSegments(context);
+    outlines.reserve(context.areas.size());
+    for (const cTMAreaData& area : context.areas)
+    {
+        const bool isFinite = kFinitePlane.Holds(context.provider->GetMetalAreaBox(area.handle));
+        outlines.emplace_back(isFinite ? context.provider->GetMetalAreaVertices(area.handle) : endlessOutline);
+    }
+}
+
+void MetalAreasLoader::MakeStrips(const Batch& batch)
+{
+    std::vector<int> areas;
+    areas.reserve(batch.areas.size());
+    for (const ODB_DRCMetalArea& area : batch.areas)
+        areas.push_back(indexOfArea[area]);
+    std::erase(areas, kNoIndex);
+    std::sort(areas.begin(), areas.end());
+
+    for (int index = batch.firstSegment; index < batch.endSegment; ++index)
+    {
+        if (const cTMSegmentData& segment = context.segments[index]; slicer.SetSegment(segment.points))
+        {
+            AddBarePlaneStrips(segment);
+            MakeStrips(segment, areas);
+        }
+        context.segStripStart.push_back(static_cast<int>(context.strips.size()));
+    }
+}
+
+void MetalAreasLoader::AddBarePlaneStrips(const cTMSegmentData& segment)
+{
+    for (const int layer : barePlanes)
+    {
+        if (layer < context.GetWindowStart(segment.layer) || layer > context.GetWindowEnd(segment.layer))
+            continue;
+        slicer.AddFullStrips(kNoIndex, layer, quads);
+        merger.Merge(quads, segment.points.Length(), context.strips);
+    }
+}
+
+// The areas are in ascending order, and so layer by layer.
+void MetalAreasLoader::MakeStrips(const cTMSegmentData& segment, std::span<const int> areas)
+{
+    const double length = segment.points.Length();
+    for (const int index : areas)
+    {
+        if (!slicer.MayReach(outlines[index].GetBox()))
+            continue;
+        const cTMAreaData& area = context.areas[index];
+        if (!quads.empty() && quads.front().layer != area.layer)
+            merger.Merge(quads, length, context.strips);
+
+        if (context.provider->GetAreaType(area.handle) == METAL_OUTLINE)
+            slicer.StripsFromArea(outlines[index], index, area.layer, quads);
+        else if (!quads.empty())
+        {
+            voids.clear();
+            slicer.StripsFromArea(outlines[index], index, area.layer, voids);
+            SubtractVoids(quads, voids, context.minAreaLength / length);
+        }
+    }
+    merger.Merge(quads, length, context.strips);
+}

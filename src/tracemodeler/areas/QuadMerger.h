@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tracemodeler/areas/Quad.h"
+
+#include <vector>
+
+// Turns the candidates of one segment and one layer into strips: those that run over the same stretch and
+// adjoin each other become one.
+class cTMQuadMerger
+{
+public:
+    // What is no longer or wider than `minSize` is dropped, and a gap of that size is bridged.
+    explicit cTMQuadMerger(int minSize) : minSize(minSize) {}
+
+    // Appends to `strips`, and leaves `quads` empty.
+    void Merge(std::vector<cQuad>& quads, double segmentLength, std::vector<cTMStripData>& strips);
+
+private:
+    void FindGroups(const std::vector<cQuad>& quads, double tolerance);
+    bool StripsAdjacent(const cQuad& a, const cQuad& b, double tolerance) const;
+    cTMStripData MergeMembers();
+    double UnionArea();
+    double CoveredLength(double t) const;
+
+    int minSize;
+    // For each candidate, the index of the first of its group.
+    std::vector<std::size_t> groupOf;
+    std::vector<cQuad> members;
+    std::vector<double> borders;
+};

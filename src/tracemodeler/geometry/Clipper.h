@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tracemodeler/geometry/Outline.h"
+#include "tracemodeler/geometry/RingBuilder.h"
+
+#include <vector>
+
+// Cuts polygons. Each operation appends the rings that it keeps to `output`, and answers whether there are any.
+// A clipper keeps its working storage, so one that is used for many cuts soon allocates nothing.
+class cTMClipper
+{
+public:
+    // The part on the left of the line.
+    bool ClipPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
+
+    // The part of a counter-clockwise outline inside a convex quadrilateral.
+    bool ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindow& window, cTMPolygonSet& output);
+
+private:
+    cTMRingBuilder builder;
+    std::vector<SYS_Point> simplified;
+    cTMPolygonSet remainder;
+    cTMPolygonSet kept;
+};

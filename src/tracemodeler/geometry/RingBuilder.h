@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tracemodeler/geometry/Lines.h"
+#include "tracemodeler/geometry/PolygonSet.h"
+
+#include <cstddef>
+#include <vector>
+
+// Keeps what lies to the left of a line. Of each ring that the line cuts it collects the chains of edges on the
+// left, and then joins the chains into rings along the line. Every edge keeps its direction.
+class cTMRingBuilder
+{
+public:
+    // Appends the left parts of all the rings to `output`; true when there are any.
+    bool CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output);
+
+private:
+    // Where a chain begins or ends on the line.
+    struct CutPoint
+    {
+        double position = 0;
+        // Orders the edges that meet the line in one point as they lie just left of it.
+        double lean = 0;
+        std::size_t chain = 0;
+
+        auto operator<=>(const CutPoint&) const = default;
+    };
+
+    struct Chain
+    {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t next = 0;
+        bool visited = false;
+    };
+
+    void CutEdgesByLine(cTMRing ring, const cTMLine& line);
+    CutPoint AddCutPoint(SYS_Point outside, SYS_Point inside, const cTMLine& line);
+    void BuildRings(cTMPolygonSet& output);
+
+    std::vector<SYS_Point> points;
+    std::vector<Chain> chains;
+    std::vector<CutPoint> entries;
+    std::vector<CutPoint> exits;
+};

@@ -1,0 +1,247 @@
+#include "verify/bypass/ReferenceBypass.h"
+
+#include "drc/DRCDatabase.h"
+#include "host/Units.h"
+#include "verify/geometry/StraightWay.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+
+bool IsCloser(eBypassClass a, eBypassClass b)
+{
+    return a != BYPASS_NONE && (b == BYPASS_NONE || a < b);
+}
+
+eBypassClass Closest(eBypassClass a, eBypassClass b)
+{
+    return IsCloser(a, b) ? a : b;
+}
+
+// A search that has found this much can stop.
+eBypassClass GetClosestPossible(const ODB_DRCBlot& a, const ODB_DRCBlot& b)
+{
+    if (a == b)
+        return BYPASS_SAME_BLOT;
+    return a.GetNet() == b.GetNet() ? BYPASS_CONDUCTOR : BYPASS_COMPONENT;
+}
+
+// Between two contacts of one candidate.
+eBypassClass GetLink(const BlotContact& a, const BlotContact& b)
+{
+    return a.conductor == b.conductor ? BYPASS_CONDUCTOR : BYPASS_COMPONENT;
+}
+
+BlotPoint FindBlotPoint(const LayerNetEntry& entry)
+{
+    return {entry.point, FindBlotAtPoint(entry.point, entry.layer, entry.net)};
+}
+
+} // namespace
+
+// Until `visit` answers false.
+template <class Visit>
+void CReferenceBypass::VisitContactsNear(const BlotPoint& point, Visit visit) const
+{
+    const std::uint64_t blot = point.blot.GetKey();
+    const auto [x, y] = point.position;
+    for (std::int64_t row = (y - rowHeight) / rowHeight; row <= (y + rowHeight) / rowHeight; ++row)
+    {
+        const Place last = {blot, row, x + rowHeight};
+        auto entry = std::ranges::lower_bound(index, Place{blot, row, x - rowHeight}, {}, &IndexEntry::place);
+        for (; entry != index.end() && entry->place <= last; ++entry)
+        {
+            if (FindNear(*entry->contact, point.position) && !visit(*entry->candidate, *entry->contact))
+                return;
+        }
+    }
+}
+
+// Tests the far places of many candidates against one target. A capacitor on a poured layer has every via around
+// it as a place, so what is linked to the target is looked up once, and not for each of them.
+class CReferenceBypass::Hop
+{
+public:
+    Hop(const CReferenceBypass& bypass, const BlotPoint& target) : bypass(bypass), target(target)
+    {
+        bypass.VisitContactsNear(target, [&](const BypassCandidate& candidate, const BlotContact& near) {
+            for (const BlotContact& contact : candidate.contacts)
+                links.push_back({contact.blot.GetKey(), GetLink(near, contact), &contact});
+            return true;
+        });
+        std::ranges::sort(links, {}, [](const Link& link) { return std::pair(link.blot, link.tie); });
+    }
+
+    eBypassClass From(const BlotPoint& origin)
+    {
+        bypass.VisitContactsNear(origin, [&](const BypassCandidate& candidate, const BlotContact&) {
+            const SYS_Point* const entrance = FindEntrance(candidate, origin);
+            for (const BlotContact& contact : candidate.contacts)
+                TestContact(contact, entrance);
+            return best != BYPASS_SAME_BLOT;
+        });
+        return best;
+    }
+
+private:
+    struct Link
+    {
+        std::uint64_t blot = 0;
+        eBypassClass tie = BYPASS_NONE;
+        const BlotContact* contact = nullptr;
+    };
+
+    const SYS_Point* FindEntrance(const BypassCandidate& candidate, const BlotPoint& origin) const
+    {
+        for (const BlotContact& contact : candidate.contacts)
+        {
+            const SYS_Point* near = contact.blot == origin.blot ? bypass.FindNear(contact, origin.position) : nullptr;
+            if (near)
+                return near;
+        }
+        return nullptr;
+    }
+
+    void TestContact(const BlotContact& contact, const SYS_Point* entrance)
+    {
+        const std::uint64_t blot = contact.blot.GetKey();
+        const std::span<const Link> onBlot(std::ranges::lower_bound(links, blot, {}, &Link::blot),
+                                           std::ranges::upper_bound(links, blot, {}, &Link::blot));
+        const bool isOnTarget = contact.blot == target.blot;
+        if (!isOnTarget && onBlot.empty())
+            return;
+
+        const eBypassClass closestPossible = isOnTarget ? BYPASS_SAME_BLOT : onBlot.front().tie;
+        for (const SYS_Point& position : contact.positions)
+        {
+            if (!IsCloser(closestPossible, best))
+                return;
+            if (&position == entrance || !tested.emplace(blot, position).second)
+                continue;
+            const eBypassClass tie =
+                isOnTarget ? bypass.TestBlotPair({position, contact.blot}, target) : TestLinks(onBlot, position);
+            best = Closest(best, tie);
+        }
+    }
+
+    eBypassClass TestLinks(std::span<const Link> onBlot, SYS_Point position) const
+    {
+        const auto found =
+            std::ranges::find_if(onBlot, [&](const Link& link) { return bypass.FindNear(*link.contact, position); });
+        return found == onBlot.end() ? BYPASS_NONE : found->tie;
+    }
+
+    const CReferenceBypass& bypass;
+    BlotPoint target;
+    // By blot, and on each the closest first.
+    std::vector<Link> links;
+    std::set<std::pair<std::uint64_t, SYS_Point>> tested;
+    eBypassClass best = BYPASS_NONE;
+};
+
+void CReferenceBypass::CollectCandidates(const std::function<void()>& checkCancel)
+{
+    candidates = FindBypassCandidates(searchDistance, checkCancel);
+    BuildIndex();
+}
+
+eBypassClass CReferenceBypass::TestBlotPair(const BlotPoint& a, const BlotPoint& b) const
+{
+    if (!a.blot || !b.blot)
+        return BYPASS_NONE;
+    if (a.blot == b.blot && IsStraightPathInBlot(a.blot, a.position, b.position, searchDistance))
+        return BYPASS_SAME_BLOT;
+    return TestCandidates(a, b);
+}
+
+eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const LayerNetEntry& b) const
+{
+    const BlotPoint from = FindBlotPoint(a);
+    const BlotPoint to = FindBlotPoint(b);
+    if (!from.blot || !to.blot)
+        return BYPASS_NONE;
+    const eBypassClass direct = TestBlotPair(from, to);
+    return direct != BYPASS_NONE ? direct : Hop(*this, to).From(from);
+}
+
+bool CReferenceBypass::IsBypassedToAny(const LayerNetEntry& from, std::span<const LayerNetEntry> points) const
+{
+    return std::ranges::any_of(points,
+                               [&](const LayerNetEntry& to) { return TestReferencePair(from, to) != BYPASS_NONE; });
+}
+
+eMutualBypassLevel CReferenceBypass::GetMutualBypassLevel(std::span<const LayerNetEntry> first,
+                                                          std::span<const LayerNetEntry> second) const
+{
+    std::vector<bool> isReached(second.size());
+    for (const LayerNetEntry& from : first)
+    {
+        const auto to = std::ranges::find_if(
+            second, [&](const LayerNetEntry& each) { return TestReferencePair(from, each) != BYPASS_NONE; });
+        if (to == second.end())
+            return MUTUAL_FIRST_LOOSE;
+        isReached[to - second.begin()] = true;
+    }
+    for (std::size_t i = 0; i < second.size(); ++i)
+    {
+        const auto reaches = [&](const LayerNetEntry& from) {
+            return TestReferencePair(from, second[i]) != BYPASS_NONE;
+        };
+        if (!isReached[i] && std::ranges::none_of(first, reaches))
+            return MUTUAL_SECOND_LOOSE;
+    }
+    return MUTUAL_TIED;
+}
+
+void CReferenceBypass::BuildIndex()
+{
+    index.clear();
+    double radius = 0;
+    for (const BypassCandidate& candidate : candidates)
+    {
+        for (const BlotContact& contact : candidate.contacts)
+        {
+            index.push_back({{}, &candidate, &contact});
+            radius = std::max(radius, contact.radius);
+        }
+    }
+
+    rowHeight = static_cast<std::int64_t>(std::max(searchDistance, 0) + radius) + 1;
+    for (IndexEntry& entry : index)
+        entry.place = {entry.contact->blot.GetKey(), entry.contact->center.y / rowHeight, entry.contact->center.x};
+    std::ranges::sort(index, {}, &IndexEntry::place);
+}
+
+bool CReferenceBypass::IsNear(SYS_Point a, SYS_Point b) const
+{
+    return Distance(a, b) < searchDistance;
+}
+
+// The first of the contact's positions that is near the point, or null.
+const SYS_Point* CReferenceBypass::FindNear(const BlotContact& contact, SYS_Point point) const
+{
+    if (Distance(contact.center, point) > contact.radius + searchDistance + 1)
+        return nullptr;
+    const auto found = std::ranges::find_if(contact.positions, [&](SYS_Point each) { return IsNear(each, point); });
+    return found == contact.positions.end() ? nullptr : &*found;
+}
+
+eBypassClass CReferenceBypass::TestCandidates(const BlotPoint& a, const BlotPoint& b) const
+{
+    const eBypassClass closestPossible = GetClosestPossible(a.blot, b.blot);
+    const auto isNearBoth = [&](SYS_Point each) { return IsNear(each, a.position) && IsNear(each, b.position); };
+    eBypassClass best = BYPASS_NONE;
+    VisitContactsNear(b, [&](const BypassCandidate& candidate, const BlotContact& near) {
+        if (a.blot == b.blot && std::ranges::any_of(near.positions, isNearBoth))
+            best = BYPASS_SAME_BLOT;
+        for (const BlotContact& other : candidate.contacts)
+        {
+            if (other.blot == a.blot && IsCloser(GetLink(near, other), best) && FindNear(other, a.position))
+                best = GetLink(near, other);
+        }
+        return best != closestPossible;
+    });
+    return best;
+}

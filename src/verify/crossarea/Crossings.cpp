@@ -1,0 +1,208 @@
+#include "verify/crossarea/Crossings.h"
+
+#include "host/Units.h"
+#include "verify/Route.h"
+#include "verify/geometry/StraightWay.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using Chain = std::vector<RunLink>;
+
+// In database units: a cutout's two ends lie on its rim, and are moved this far onto the copper.
+constexpr int kRimMargin = 10;
+// A trace keeps its reference while some of its width is over the copper, so at a bend or a slanted rim an end lies
+// inside the cutout. The rim is looked for this far behind it.
+constexpr int kRimReach = ToUnits(0.002);
+
+std::optional<RunLink> FindNextLink(const Runs& runs, RunLink start, const Chain& chain, const CrossAreaStep& step)
+{
+    for (std::size_t index = 0; index < runs.size(); ++index)
+    {
+        if (index == start.run || runs[index].consumed)
+            continue;
+        const std::optional<eEnd> end = FindJoinedEnd(runs[index], step);
+        if (end && std::ranges::find(chain, index, &RunLink::run) == chain.end())
+            return RunLink{index, *end};
+    }
+    return std::nullopt;
+}
+
+// The runs that follow one another beyond the start, each once, up to the one that passes the limit.
+Chain WalkChain(const Runs& runs, RunLink start, double limit)
+{
+    Chain chain;
+    CrossAreaStep step = runs[start.run].Step(start.end);
+    for (double walked = 0; walked <= limit;)
+    {
+        const std::optional<RunLink> link = FindNextLink(runs, start, chain, step);
+        if (!link)
+            break;
+        chain.push_back(*link);
+        step = runs[link->run].Step(Opposite(link->end));
+        walked += runs[link->run].length;
+    }
+    return chain;
+}
+
+// A way from one run to another over nothing but farther planes, or none.
+struct Bridge
+{
+    Chain over;
+    RunLink farSide;
+};
+
+template <class IsFarSide>
+std::optional<Bridge> FindBridge(const Runs& runs, RunLink start, double limit, eSide side, IsFarSide isFarSide)
+{
+    Chain over;
+    for (const RunLink link : WalkChain(runs, start, limit))
+    {
+        const AreaCrossingCandidate& run = runs[link.run];
+        if (!over.empty() && isFarSide(run))
+            return Bridge{over, link};
+        if (run.referenceIndex >= 0 && !IsFartherPlane(run.referenceIndex, runs[start.run].referenceIndex, side))
+            break;
+        over.push_back(link);
+    }
+    return std::nullopt;
+}
+
+std::optional<AreaCutoutCrossing> MergeCutout(Runs& runs, RunLink start, double voidSize, eSide side)
+{
+    AreaCrossingCandidate& left = runs[start.run];
+    const std::optional<Bridge> bridge = FindBridge(
+        runs, start, voidSize, side, [&](const AreaCrossingCandidate& run) { return run.area == left.area; });
+    if (!bridge)
+        return std::nullopt;
+
+    AreaCrossingCandidate& reached = runs[bridge->farSide.run];
+    const AreaCutoutCrossing cutout{left.Step(start.end), reached.Step(bridge->farSide.end),
+                                    left.layer.GetStackupIndex(), left.area};
+    AreaCrossingCandidate healed = left;
+    healed.from = left.Step(Opposite(start.end));
+    healed.to = reached.Step(Opposite(bridge->farSide.end));
+    healed.length += reached.length;
+    for (const RunLink link : bridge->over)
+    {
+        healed.length += runs[link.run].length;
+        runs[link.run].consumed = true;
+    }
+    left.consumed = reached.consumed = true;
+    runs.push_back(healed);
+    return cutout;
+}
+
+// The point `distance` beyond `end`, on the line from `other`.
+SYS_Point Beyond(SYS_Point end, SYS_Point other, double distance)
+{
+    const SYS_Point span = end - other;
+    const double scale = distance / Distance(end, other);
+    return end + SYS_Point{RoundToInt(span.x * scale), RoundToInt(span.y * scale)};
+}
+
+// Moves one end of a cutout away from the other and onto the copper, if there is any within reach.
+SYS_Point MoveOntoCopper(SYS_Point end, SYS_Point other, const DB_GeomGroup& copper)
+{
+    const SYS_Point offRim = Beyond(end, other, kRimMargin);
+    if (CAreaProcessorEx::IsPointInsideGroup(offRim, copper))
+        return offRim;
+    const std::vector<CrossRef> rims = GetIntersections(offRim, Beyond(end, other, kRimMargin + kRimReach), copper);
+    return rims.empty() ? offRim : Beyond(end, other, rims.front().segmentPos * kRimReach + 2 * kRimMargin);
+}
+
+bool IsCutoutObstructed(const AreaCutoutCrossing& cutout, double obstacleSize)
+{
+    const SYS_Point exit = GetStepPosition(cutout.from, SKIP_PINS_AND_VIAS);
+    const SYS_Point entry = GetStepPosition(cutout.to, SKIP_PINS_AND_VIAS);
+    if (exit == entry)
+        return false;
+    const DB_GeomGroup& copper = cutout.area.GetGeometry();
+    return !IsStraightPathInArea(cutout.area, MoveOntoCopper(exit, entry, copper), MoveOntoCopper(entry, exit, copper),
+                                 ToUnits(obstacleSize));
+}
+
+std::optional<AreaGapCrossing> MatchGap(Runs& runs, RunLink start, double gapWidth, double referenceLength, eSide side)
+{
+    AreaCrossingCandidate& left = runs[start.run];
+    const std::optional<Bridge> bridge = FindBridge(runs, start, gapWidth, side, [&](const AreaCrossingCandidate& run) {
+        return run.area && run.area != left.area && run.length > referenceLength;
+    });
+    if (!bridge)
+        return std::nullopt;
+
+    AreaCrossingCandidate& reached = runs[bridge->farSide.run];
+    left.Use(start.end);
+    reached.Use(bridge->farSide.end);
+    for (const RunLink link : bridge->over)
+        runs[link.run].consumed = true;
+    return AreaGapCrossing{left.Step(start.end), reached.Step(bridge->farSide.end), left.layer.GetStackupIndex(),
+                           left.area, reached.area};
+}
+
+bool HaveDifferentReferences(const AreaCrossingCandidate& a, const AreaCrossingCandidate& b)
+{
+    return a.referenceIndex != b.referenceIndex || (a.area && b.area && a.area != b.area);
+}
+
+// At a branch point several runs may differ from this one, but it is one place and so one finding.
+std::optional<AreaOutlineCrossing> MatchOutline(Runs& runs, RunLink place)
+{
+    AreaCrossingCandidate& run = runs[place.run];
+    const CrossAreaStep& step = run.Step(place.end);
+    std::optional<AreaOutlineCrossing> outline;
+    for (AreaCrossingCandidate& other : runs)
+    {
+        if (other.consumed || !HaveDifferentReferences(run, other))
+            continue;
+        for (const eEnd end : kBothEnds)
+        {
+            if (other.IsUsed(end) || !AreStepsJoined(other.Step(end), step))
+                continue;
+            if (!outline)
+                outline = {step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}};
+            run.Use(place.end);
+            other.Use(end);
+        }
+    }
+    return outline;
+}
+
+// Tries every free end of every run, those that `match` appends on the way included.
+template <class Crossing, class Match>
+std::vector<Crossing> SearchRunEnds(Runs& runs, Match match)
+{
+    std::vector<Crossing> crossings;
+    for (std::size_t index = 0; index < runs.size(); ++index)
+        for (const eEnd end : kBothEnds)
+            if (!runs[index].consumed && !runs[index].IsUsed(end))
+                if (const std::optional<Crossing> crossing = match(RunLink{index, end}))
+                    crossings.push_back(*crossing);
+    return crossings;
+}
+
+} // namespace
+
+std::vector<AreaCutoutCrossing> FindCutouts(Runs& runs, double voidSize, double obstacleSize, eSide side)
+{
+    std::vector<AreaCutoutCrossing> cutouts = SearchRunEnds<AreaCutoutCrossing>(runs, [&](RunLink start) {
+        return runs[start.run].area ? MergeCutout(runs, start, voidSize, side) : std::nullopt;
+    });
+    RemoveConsumed(runs);
+    std::erase_if(cutouts, [&](const AreaCutoutCrossing& cutout) { return !IsCutoutObstructed(cutout, obstacleSize); });
+    return cutouts;
+}
+
+std::vector<AreaGapCrossing> FindGaps(Runs& runs, double gapWidth, double referenceLength, eSide side)
+{
+    return SearchRunEnds<AreaGapCrossing>(runs, [&](RunLink start) {
+        return runs[start.run].area ? MatchGap(runs, start, gapWidth, referenceLength, side) : std::nullopt;
+    });
+}
+
+std::vector<AreaOutlineCrossing> FindOutlines(Runs& runs)
+{
+    return SearchRunEnds<AreaOutlineCrossing>(runs, [&](RunLink place) { return MatchOutline(runs, place); });
+}

@@ -1,0 +1,158 @@
+#include "HostProgram.h"
+#include "app/files/BoardFile.h"
+#include "app/files/FindingInfo.h"
+#include "app/files/RulesFile.h"
+#include "system/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace
+{
+
+constexpr const char* kExample = "example.board.json --preferences preferences ";
+constexpr const char* kRulesFile = "example.rules.json";
+
+// The rule's name and every net that it covers; a net with an error has a "!".
+std::string Verdicts(const Board& board, const StoredRule& rule)
+{
+    std::map<std::string, bool> failed;
+    for (const std::string& net : rule.nets)
+        failed[net] = false;
+    for (const std::string& name : rule.netClasses)
+    {
+        for (const int net : std::ranges::find(board.netClasses, name, &BoardNetClass::name)->nets)
+            failed[board.nets[net].name] = false;
+    }
+    for (const StoredFinding& error : rule.errors)
+        failed[ReadFinding(error).net] = true;
+
+    std::string text = ReadRuleName(rule) + ":";
+    for (const auto& [net, hasError] : failed)
+        text += (hasError ? " !" : " ") + net;
+    return text;
+}
+
+// Starts the built program, without a display, in a copy of the examples.
+class DrcHost : public testing::Test
+{
+protected:
+    DrcHost() { std::filesystem::copy(EXAMPLES_FOLDER, folder.Path(), std::filesystem::copy_options::recursive); }
+
+    Outcome Start(const std::string& arguments) const { return StartHost(folder, arguments); }
+    Outcome StartOnExample(const std::string& options) const { return Start(kExample + options); }
+    std::vector<StoredRule> Rules() const { return ReadRulesFile(folder.Path(kRulesFile)); }
+
+    TemporaryFolder folder;
+};
+
+} // namespace
+
+TEST_F(DrcHost, EachKindOfRulePassesOneNetOfTheExampleAndObjectsToAnother)
+{
+    const Outcome outcome = StartOnExample("--run");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "");
+
+    const Board board = ReadBoardFile(folder.Path("example.board.json"));
+    std::vector<std::string> verdicts;
+    long findingCount = 0;
+    for (const StoredRule& rule : Rules())
+    {
+        EXPECT_TRUE(rule.done) << rule.record;
+        EXPECT_THAT(rule.validationErrors, IsEmpty()) << rule.record;
+        verdicts.push_back(Verdicts(board, rule));
+        findingCount += std::ssize(rule.errors);
+    }
+    // A pair's findings are on its positive net.
+    EXPECT_THAT(verdicts, ElementsAre("Plane crossings: D0 D1 D2 D3 !D4 !D5 !D6 !D7 !SPI_DAT !SPI_SCK",
+                                      "Clock returns: CLK_MEM !CLK_OUT", "Pair skew: CAM_N !CAM_P USB_N USB_P",
+                                      "Pair returns: LVDS_N !LVDS_P USB_N USB_P"));
+
+    EXPECT_EQ(LineCount(outcome.output), findingCount);
+    EXPECT_THAT(outcome.output, HasSubstr("error: rule \"Plane crossings\", net SPI_SCK at (60.00, 13.00): "));
+}
+
+TEST_F(DrcHost, ASecondRunWritesTheSameFile)
+{
+    StartOnExample("--run");
+    const std::string first = folder.Read(kRulesFile);
+    EXPECT_EQ(StartOnExample("--run").status, 1);
+    EXPECT_EQ(folder.Read(kRulesFile), first);
+}
+
+TEST_F(DrcHost, ValidatesWithoutRunning)
+{
+    const Outcome sound = StartOnExample("--validate");
+    EXPECT_EQ(sound.status, 0);
+    EXPECT_EQ(sound.output + sound.errors, "");
+    StoredRule rule = Rules().at(0);
+    EXPECT_TRUE(rule.verified);
+    EXPECT_FALSE(rule.done);
+
+    rule.nets = {"GND"};
+    WriteRulesFile(folder.Path("other.json"), {rule});
+    const Outcome unsound = StartOnExample("--validate --rules other.json");
+    EXPECT_EQ(unsound.status, 1);
+    EXPECT_THAT(unsound.output, StartsWith("validation error: rule \"Plane crossings\", net GND: "));
+}
+
+TEST_F(DrcHost, AMessageBoxDoesNotHoldUpABatchRun)
+{
+    const Outcome outcome = Start("example.board.json --validate");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "Warning: DRC preferences file not found!\n");
+}
+
+TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
+{
+    const std::string rules = folder.Read(kRulesFile);
+    const std::string brokenRules = R"({"format": 1, "rules": [{"record": 7}]})";
+    folder.Write("broken.json", brokenRules);
+    const std::string example = kExample;
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "the board is missing; usage: drchost BOARD"},
+        {example + "--fast", "unknown option --fast"},
+        {example + "--run --rules", "the rules file is missing"},
+        {example + "--run --validate", "more than one of --run and --validate"},
+        {example + "second.board.json --run", "more than one board"},
+        {example, "there is no display"},
+        {"missing.board.json --run", "missing.board.json: "},
+        {"broken.json --run", "broken.json: "},
+        {example + "--run --rules broken.json", "broken.json: rules[0].record: "},
+        {example + "--run --rules no/such/folder.json", "no/such/folder.json: "}};
+
+    for (const auto& [arguments, message] : cases)
+    {
+        SCOPED_TRACE(arguments);
+        const Outcome outcome = Start(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.errors, AllOf(StartsWith("drchost: "), HasSubstr(message)));
+        EXPECT_EQ(LineCount(outcome.errors), 1);
+        EXPECT_EQ(outcome.output, "");
+    }
+    EXPECT_EQ(folder.Read(kRulesFile), rules);
+    EXPECT_EQ(folder.Read("broken.json"), brokenRules);
+}
+
+TEST_F(DrcHost, ASaveThatRunsOutOfRoomIsReportedAndLeavesTheOldFile)
+{
+    const std::string rules = folder.Read(kRulesFile);
+    const std::vector<std::string> files = ListFiles(folder.Path());
+
+    const Outcome outcome = StartHost(folder, std::string(kExample) + "--run", "ulimit -f 1");
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, StartsWith("drchost: example.rules.json: cannot be written"));
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(folder.Read(kRulesFile), rules);
+    EXPECT_EQ(ListFiles(folder.Path()), files);
+}

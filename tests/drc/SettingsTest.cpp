@@ -1,0 +1,123 @@
+#include "app/files/RulesStorage.h"
+#include "boarddb/Board.h"
+#include "drc/DRCManager.h"
+#include "drc/support/FileExists.h"
+#include "support/TemporaryFolder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+using testing::ElementsAre;
+
+namespace
+{
+
+constexpr char kMarked[] = "[Manager]\nActiveScheme=1\n";
+
+class Settings : public testing::Test
+{
+protected:
+    Settings()
+    {
+        const std::string path = folder.Path() + '\\';
+        const DRCInitBlock block{path.c_str(), "second"};
+        manager.Init(&host, &block);
+    }
+
+    void WriteScheme(const std::string& name, const std::string& content, long lastAccess = 0) const
+    {
+        const timespec times[] = {{lastAccess, 0}, {0, UTIME_OMIT}};
+        utimensat(AT_FDCWD, folder.Write(name + ".pre", content).c_str(), times, 0);
+    }
+
+    const TemporaryFolder folder;
+    const Board board;
+    RulesStorage host{board};
+    CDRCManager manager;
+};
+
+} // namespace
+
+TEST_F(Settings, WithoutASchemeTheDefaultsAnswer)
+{
+    EXPECT_FALSE(manager.SelectActiveScheme());
+    EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 1e9);
+    EXPECT_EQ(manager.GetInt("TraceModeler", "MaxNumCoupledTraces"), 25);
+    EXPECT_EQ(manager.GetDouble("cross area", "KneeFrequency"), std::nullopt);
+    EXPECT_EQ(manager.GetInt("Cross Area", "Unknown"), std::nullopt);
+}
+
+TEST_F(Settings, TheActiveSchemeIsReadAtEveryCall)
+{
+    WriteScheme("Fast", "[cross area]\nkneefrequency=2.5e9\nRefLength=\nGapWidth=wide\nOwn=12345678901234567\n");
+    ASSERT_TRUE(manager.SelectActiveScheme());
+
+    EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 2.5e9);
+    EXPECT_EQ(manager.GetDouble("Cross Area", "RefLength"), 0.003);
+    EXPECT_EQ(manager.GetDouble("Cross Area", "GapWidth"), 0);
+    EXPECT_EQ(manager.GetDouble("Cross Area", "Own"), 123456789012345.0);
+    EXPECT_EQ(manager.GetString("Cross Area", "Own"), "12345678901234567");
+
+    WriteScheme("Fast", "[Cross Area]\nKneeFrequency=3e9\n");
+    EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 3e9);
+}
+
+TEST_F(Settings, OnlyNamedSchemeFilesAreListed)
+{
+    for (const char* name : {"b.pre", "a b.pre", "a.pre", ".pre", "c.prefs"})
+        folder.Write(name, "");
+    std::filesystem::create_directory(folder.Path("d.pre"));
+
+    EXPECT_THAT(manager.GetSchemeNames(), ElementsAre("a", "a b", "b"));
+    EXPECT_EQ(manager.GetSchemeFilePath("a"), folder.Path() + "\\a.pre");
+    EXPECT_EQ(manager.GetSchemeFilePath(""), "");
+    EXPECT_TRUE(FileExists(manager.GetSchemeFilePath("a")));
+    EXPECT_FALSE(FileExists(manager.GetSchemeFilePath("c")));
+    EXPECT_FALSE(FileExists(manager.GetSchemeFilePath("d")));
+}
+
+TEST_F(Settings, TheOneMarkedSchemeBecomesActiveAndStaysSo)
+{
+    WriteScheme("A", "", 200);
+    WriteScheme("B", kMarked, 100);
+    ASSERT_TRUE(manager.SelectActiveScheme());
+    EXPECT_EQ(manager.GetActiveSchemeName(), "B");
+
+    WriteScheme("A", kMarked);
+    WriteScheme("B", "");
+    ASSERT_TRUE(manager.SelectActiveScheme());
+    EXPECT_EQ(manager.GetActiveSchemeName(), "B");
+}
+
+TEST_F(Settings, OtherwiseTheSchemeLastUsedIsMarked)
+{
+    WriteScheme("A", kMarked, 100);
+    WriteScheme("B", "[TWFS]\nAccuracy=2\n", 300);
+    WriteScheme("C", kMarked, 300);
+
+    ASSERT_TRUE(manager.SelectActiveScheme());
+
+    EXPECT_EQ(manager.GetActiveSchemeName(), "B");
+    EXPECT_EQ(folder.Read("B.pre"), std::string("[TWFS]\nAccuracy=2\n") + kMarked);
+    EXPECT_EQ(folder.Read("C.pre"), kMarked);
+}
+
+TEST_F(Settings, TheTextEditorComesFromTheRegistryOnce)
+{
+    setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    std::filesystem::create_directory(GetUserConfigFolder());
+    const auto setEditor = [this](const std::string& path) {
+        folder.Write("return-path-drc/registry.ini", "[Software\\Tarnwell\\DRCManager]\nGPEditor=" + path);
+    };
+
+    setEditor("/usr/bin/my editor");
+    const CDRCManager early;
+    setEditor(std::string(260, 'x'));
+
+    EXPECT_EQ(early.GetTextEditorPath(), "/usr/bin/my editor");
+    EXPECT_EQ(CDRCManager().GetTextEditorPath(), "");
+    unsetenv("XDG_CONFIG_HOME");
+}

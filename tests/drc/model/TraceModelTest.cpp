@@ -1,0 +1,369 @@
+#include "drc/model/DRCTraceModeler.h"
+#include "support/AreaProbe.h"
+#include "support/Assertions.h"
+#include "support/BoardBuilder.h"
+#include "support/LoadedBoard.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+using testing::UnorderedElementsAre;
+
+namespace
+{
+
+// A cut may move by the width of a trace.
+constexpr double kEdgeMargin = 0.16;
+
+bool Model(const std::string& net)
+{
+    CDRCTraceModeler modeler(nullptr);
+    return modeler.SetAssociatedNet(NetNamed(net).GetAssNet()) && modeler.CreateTraceModel();
+}
+
+std::string NameOf(const ODB_DRCArea& area)
+{
+    return area ? Format("%s on %s", area.GetNet().GetNamePtr(), area.GetLayer().GetNamePtr()) : "nothing";
+}
+
+// Along the whole of every trace, away from the edges of areas.
+void ExpectTrueReferences(const ODB_DRCNet& net)
+{
+    const AreaProbe probe;
+    for (const ODB_DRCTrace& trace : TracesOf(net))
+        for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+            for (double t = 0.05; t < 1; t += 0.1)
+            {
+                const SYS_Point start = trace.GetEnd(END_START);
+                const SYS_Point run = trace.GetEnd(END_FINISH) - start;
+                const SYS_Point at = start + SYS_Point{RoundToInt(run.x * t), RoundToInt(run.y * t)};
+                const AreaProbe::Answer truth = probe.Probe(at, trace.GetLayer(), side);
+                if (truth.toAnyEdge < kEdgeMargin)
+                    continue;
+                ASSERT_EQ(NameOf(trace.GetTopBottomReference(side).GetArea()), NameOf(truth.area))
+                    << net.GetNamePtr() << " at " << ToMeters(at.x) * 1000 << ", " << ToMeters(at.y) * 1000;
+            }
+}
+
+std::vector<double> LengthsOf(const std::string& net)
+{
+    std::vector<double> lengths;
+    for (const ODB_DRCTrace& trace : TracesOf(NetNamed(net)))
+        lengths.push_back(LengthOf(trace));
+    return lengths;
+}
+
+// From the trace's line to a point, in millimetres; positive on the left.
+double DistanceAcross(const ODB_DRCTrace& trace, SYS_Point point)
+{
+    const SYS_Point start = trace.GetEnd(END_START);
+    const SYS_Point finish = trace.GetEnd(END_FINISH);
+    return static_cast<double>((finish - start).VectorProduct(point - start)) / Distance(start, finish) / Mm(1);
+}
+
+// The length of the net that is linked to a partner at the pitch. Every link must be mutual and true.
+double LinkedLength(const std::string& net, double pitch)
+{
+    double length = 0;
+    for (const ODB_DRCTrace& trace : TracesOf(NetNamed(net)))
+        if (const ODB_DRCCoupledTrace link = trace.GetDifferentialTrace())
+        {
+            const double distance = static_cast<double>(link.GetDistance()) / Mm(1);
+            EXPECT_TRUE(link.GetTrace().GetDifferentialTrace().GetTrace() == trace);
+            EXPECT_NEAR(distance, DistanceAcross(trace, MidpointOf(link.GetTrace())), 0.001);
+            if (std::abs(std::abs(distance) - pitch) < 0.002)
+                length += LengthOf(trace);
+        }
+    return length;
+}
+
+BoardBuilder OverGround()
+{
+    return BoardBuilder::TwoLayers().Supply("GND", 0).Area("GND", "Bottom", Rectangle({0, 0}, {60, 40}));
+}
+
+// The split runs from (x, 0) to (x + lean, 40) and is 1 mm wide.
+BoardBuilder OverSplit(double x, double lean)
+{
+    return BoardBuilder::TwoLayers()
+        .Supply("GND", 0)
+        .Supply("VCC", 3.3)
+        .Area("GND", "Bottom", {{0, 0}, {x, 0}, {x + lean, 40}, {0, 40}})
+        .Area("VCC", "Bottom", {{x + 1, 0}, {60, 0}, {60, 40}, {x + 1 + lean, 40}});
+}
+
+// More strips beside the line y = 20 than one edge may hold.
+BoardBuilder BesideComb()
+{
+    BoardBuilder builder = OverGround();
+    for (int i = 0; i < 24; ++i)
+        builder.Area("GND", "Top", Rectangle({0, 21 + 0.35 * i}, {60, 21.2 + 0.35 * i}));
+    return builder;
+}
+
+BoardBuilder WithPair(BoardBuilder builder, const MmPoints& positive, const MmPoints& negative)
+{
+    return builder.Route("P", "Top", positive).Route("N", "Top", negative).Pair("P", "N");
+}
+
+struct Scene
+{
+    const char* name;
+    Board board;
+};
+
+std::vector<Scene> SingleNetScenes()
+{
+    const MmPoints straight = {{5, 20}, {55, 20}};
+    const auto routed = [&](BoardBuilder builder) { return builder.Route("S", "Top", straight).Build(); };
+    return {
+        {"solid plane", OverGround().Route("S", "Top", {{5, 5}, {20, 5}, {20.3, 5.3}, {31, 22}, {31, 35}})},
+        {"slot", routed(OverGround().Hole(Rectangle({29, 5}, {31, 35})))},
+        {"round holes", routed(OverGround().Hole(Circle({20, 20.2}, 2)).Hole(Circle({23, 22}, 2)))},
+        {"square split", routed(OverSplit(30, 0))},
+        {"diagonal split", routed(OverSplit(10, 40))},
+        {"off the edge", OverGround().Route("S", "Top", {{30, 20}, {75, 33}})},
+        {"island in a hole", routed(OverGround()
+                                        .Hole(Rectangle({20, 10}, {40, 30}))
+                                        .Supply("VCC", 3.3)
+                                        .Area("VCC", "Bottom", Rectangle({21, 11}, {39, 29})))},
+        {"crowded cross section", routed(BesideComb())},
+        {"both sides, and through a hole to the next plane",
+         BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Supply("VCC", 3.3)
+             .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}), {Rectangle({10, 15}, {15, 25})})
+             .Area("VCC", "Power", Rectangle({0, 0}, {50, 40}))
+             .Path("S", "Top", {{5, 20}, {30, 20}})
+             .Via("S", {30, 20})
+             .Path("S", "Bottom", {{30, 20}, {55, 23}})
+             .AntiPads()},
+        {"behind a bare plane",
+         routed(BoardBuilder::FourLayers().Supply("VCC", 3.3).Area("VCC", "Power", Rectangle({0, 0}, {60, 40})))},
+        {"on a bare plane layer", BoardBuilder::FourLayers()
+                                      .Supply("VCC", 3.3)
+                                      .Area("VCC", "Power", Rectangle({0, 0}, {60, 40}))
+                                      .Path("S", "Ground", straight)},
+        {"short stub", OverGround().Route("S", "Top", straight).Path("S", "Top", {{55, 20}, {55.05, 20.05}})},
+        {"tiny segments",
+         OverGround()
+             .Path("S", "Top", {{5, 20}, {5, 20}, {9, 20}, {9.001, 20}, {9.001, 20.000001}, {9.02, 20.01}, {20, 20}})
+             .Path("S", "Top", {{20, 20}, {20.001, 20}})
+             .Path("S", "Top", {{20.001, 20}, {30, 20}})},
+        {"back over itself", OverSplit(30, 0).Path("S", "Top", {{5, 20}, {55, 20}, {5, 20}, {40, 20}, {39.95, 20.01}})},
+        {"cuts closer than a trace is wide",
+         routed(OverSplit(30, 0).Hole(Rectangle({54.7, 19}, {54.82, 21})).Hole(Rectangle({40, 19}, {40.05, 21})))},
+        {"through an area of its own net", OverSplit(30, 0)
+                                               .Area("S", "Top", Rectangle({20, 15}, {40, 25}))
+                                               .Path("S", "Top", {{5, 20}, {22, 20}, {25, 23}, {38, 23}, {55, 20}})},
+    };
+}
+
+std::vector<Scene> PairScenes()
+{
+    const MmPoints positive = {{5, 20.15}, {55, 20.15}};
+    const MmPoints negative = {{5, 19.85}, {55, 19.85}};
+    return {
+        {"diagonal split", WithPair(OverSplit(10, 40), positive, negative)},
+        {"slot under one branch",
+         WithPair(OverGround().Hole(Rectangle({20, 20.5}, {30, 25})), {{5, 21}, {55, 21}}, {{5, 20}, {55, 20}})},
+        {"split between the branches", WithPair(OverSplit(30, 0), {{29, 5}, {29, 35}}, {{32, 5}, {32, 35}})},
+        {"crowded cross section", WithPair(BesideComb(), positive, negative)},
+        {"far apart over a bare plane", WithPair(BoardBuilder::TwoLayers(), {{5, 0}, {55, 0}}, {{5, 19}, {55, 24}})},
+        {"on two layers", BoardBuilder::FourLayers()
+                              .Supply("GND", 0)
+                              .Supply("VCC", 3.3)
+                              .Area("GND", "Ground", Rectangle({0, 15}, {60, 25}))
+                              .Area("VCC", "Power", Rectangle({0, 15}, {60, 25}))
+                              .Route("P", "Top", positive)
+                              .Route("N", "Bottom", negative)
+                              .Pair("P", "N")},
+    };
+}
+
+class TraceModel : public testing::TestWithParam<std::pair<const char*, Placement>>
+{
+protected:
+    static const Placement& Placed() { return GetParam().second; }
+
+    void Load(const Board& board)
+    {
+        loaded.reset();
+        loaded.emplace(Placed().Apply(board));
+    }
+
+private:
+    std::optional<LoadedBoard> loaded;
+};
+
+TEST_P(TraceModel, EveryStretchNamesTheAreasOverAndUnderIt)
+{
+    for (const auto& [name, board] : SingleNetScenes())
+    {
+        SCOPED_TRACE(name);
+        Load(board);
+        ASSERT_TRUE(Model("S"));
+        ExpectTrueReferences(NetNamed("S"));
+    }
+}
+
+TEST_P(TraceModel, EachBranchOfAPairNamesItsOwnAreas)
+{
+    for (const auto& [name, board] : PairScenes())
+    {
+        SCOPED_TRACE(name);
+        Load(board);
+        ASSERT_TRUE(Model("N"));
+        ExpectTrueReferences(NetNamed("P"));
+        ExpectTrueReferences(NetNamed("N"));
+    }
+}
+
+TEST_P(TraceModel, LinksTheCoupledStretchesOfAPair)
+{
+    // The branches are drawn against each other, round two bends, and part at one end.
+    Load(WithPair(OverSplit(30, 0), {{5, 10.15}, {39.938, 10.15}, {49.85, 20.062}, {49.85, 30}, {45, 35}},
+                  {{55, 35}, {50.15, 30}, {50.15, 19.938}, {40.062, 9.85}, {5, 9.85}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 58.9, 0.5);
+    EXPECT_NEAR(LinkedLength("N", 0.3), 58.9, 0.5);
+}
+
+TEST_P(TraceModel, LinksEachLegOfAMeanderToItsOwnPartner)
+{
+    Load(WithPair(OverGround(), {{5, 10}, {40, 10}, {40, 12.3}, {10, 12.3}, {10, 14}, {55, 14}},
+                  {{5, 10.3}, {39.7, 10.3}, {39.7, 12}, {9.7, 12}, {9.7, 14.3}, {55, 14.3}}));
+    ASSERT_TRUE(Model("P"));
+    ExpectTrueReferences(NetNamed("P"));
+    ExpectTrueReferences(NetNamed("N"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 112.8, 0.01);
+}
+
+TEST_P(TraceModel, KeepsAPairLinkedWhereHolesCutItFinely)
+{
+    BoardBuilder builder = OverGround();
+    for (int i = 0; i < 20; ++i)
+        builder.Hole(Rectangle({20 + 0.48 * i, 19}, {20.2 + 0.48 * i, 21}));
+    Load(WithPair(builder, {{5, 20.15}, {55, 20.15}}, {{5, 19.85}, {55, 19.85}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 50, 0.01);
+}
+
+TEST_P(TraceModel, KeepsAPairTogetherInACrowdedCrossSection)
+{
+    BoardBuilder builder = OverGround();
+    for (int i = 0; i < 12; ++i)
+        builder.Area("GND", "Top", Rectangle({0, 21 + 0.7 * i}, {60, 21.3 + 0.7 * i}))
+            .Area("GND", "Top", Rectangle({0, 18.7 - 0.7 * i}, {60, 19 - 0.7 * i}));
+    Load(WithPair(builder, {{5, 20.15}, {55, 20.15}}, {{5, 19.85}, {55, 19.85}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 50, 0.01);
+}
+
+TEST_P(TraceModel, LinksAPairOnTwoLayersOnlyWhereNoCopperLiesBetween)
+{
+    const MmPoints window = Rectangle({20, 15}, {30, 25});
+    const MmPoints overNegativeOnly = Rectangle({45, 15}, {50, 20});
+    Load(BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}), {window, overNegativeOnly})
+             .Area("GND", "Power", Rectangle({0, 0}, {40, 40}), {window})
+             .Route("P", "Top", {{5, 20.15}, {55, 20.15}})
+             .Route("N", "Bottom", {{5, 19.85}, {55, 19.85}})
+             .Pair("P", "N"));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 10, 0.01);
+    ExpectTrueReferences(NetNamed("P"));
+    ExpectTrueReferences(NetNamed("N"));
+}
+
+// The branches lean to either side of the vertical, so their smaller ends lie at opposite ends of the pair.
+TEST_P(TraceModel, SignsDistancesByEachTracesOwnDirection)
+{
+    Load(WithPair(OverGround(), {{20, 5}, {20.001, 35}}, {{20.3, 5}, {20.299, 35}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_NEAR(LinkedLength("P", 0.3), 30, 0.01);
+    EXPECT_NEAR(LinkedLength("N", 0.3), 30, 0.01);
+}
+
+TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
+{
+    Load(BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Area("GND", "Top", Rectangle({0, 22}, {60, 24}))
+             .Area("GND", "Ground", Rectangle({0, 17}, {60, 21}))
+             .Area("GND", "Power", Rectangle({0, 17}, {60, 25}))
+             .Route("S", "Top", {{5, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    const ODB_DRCTrace trace = PathOfNet("S").GetLastTrace();
+    const double left = Placed().mirrored == Placed().reversed ? 1 : -1;
+
+    std::vector<std::string> items;
+    for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
+        items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
+                               left * item.GetHorizontalDistance() / Mm(1)));
+    EXPECT_THAT(items, UnorderedElementsAre("Top: 2.000 wide at 3.000", "Ground: 4.000 wide at -1.000",
+                                            "Power: 4.000 wide at 3.000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TraceModel,
+                         testing::Values(std::pair("AsDrawn", Placement{}),
+                                         std::pair("TurnedBy30", Placement{.degrees = 30}),
+                                         std::pair("TurnedBy45", Placement{.degrees = 45}),
+                                         std::pair("TurnedBy90", Placement{.degrees = 90}),
+                                         std::pair("Mirrored", Placement{.mirrored = true}),
+                                         std::pair("Backwards", Placement{.reversed = true}),
+                                         std::pair("FarAway", Placement{.offset = {600, -650}}),
+                                         std::pair("AllAtOnce", Placement{true, 30, {600, -650}, true})),
+                         [](const auto& info) { return info.param.first; });
+
+TEST(TraceModelStore, CutsAtEdgesUnlessThatIsWithinATraceWidthOfAnEnd)
+{
+    const LoadedBoard loaded(
+        OverGround().Hole(Rectangle({13, 10}, {19.9, 30})).Route("S", "Top", {{10, 20}, {20, 20}}));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_THAT(LengthsOf("S"), Pointwise(DoubleNear(1e-5), {3.0, 7.0}));
+}
+
+TEST(TraceModelStore, ModelsANetOnlyOnce)
+{
+    const LoadedBoard loaded(OverGround().Route("S", "Top", {{10, 20}, {20, 20}}));
+    ASSERT_TRUE(Model("S"));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_EQ(ReferencesOf(PathOfNet("S").GetLastTrace()).ToVector().size(), 1U);
+}
+
+TEST(TraceModelStore, DoesNotLinkTracesShorterThanTheirDistance)
+{
+    const LoadedBoard loaded(WithPair(OverGround(), {{10, 20}, {11, 20}}, {{10, 22}, {11, 22}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_FALSE(PathOfNet("P").GetLastTrace().GetDifferentialTrace());
+    ExpectTrueReferences(NetNamed("N"));
+}
+
+TEST(TraceModelStore, GivesAPairOnlyTheSideStripsWithinAMillimetre)
+{
+    const LoadedBoard loaded(WithPair(OverGround().Area("GND", "Top", Rectangle({0, 21}, {60, 23})),
+                                      {{5, 20}, {55, 20}}, {{5, 19.7}, {55, 19.7}}));
+    ASSERT_TRUE(Model("P"));
+    EXPECT_EQ(ReferencesOf(PathOfNet("P").GetLastTrace()).ToVector().size(), 2U);
+    EXPECT_EQ(ReferencesOf(PathOfNet("N").GetLastTrace()).ToVector().size(), 1U);
+}
+
+TEST(TraceModelStore, RefusesWhatCannotBeModelled)
+{
+    const LoadedBoard loaded(OverGround().Pin("U1.1", "S", {5, 5}));
+    EXPECT_FALSE(Model("S"));
+
+    const ExpectedAssertions assertions;
+    CDRCTraceModeler modeler(nullptr);
+    EXPECT_FALSE(modeler.SetAssociatedNet({}));
+    EXPECT_FALSE(modeler.CreateTraceModel());
+    EXPECT_THAT(assertions.Messages(), ElementsAre("Invalid associated net!!"));
+}
+
+} // namespace

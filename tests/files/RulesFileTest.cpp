@@ -1,0 +1,79 @@
+#include "app/files/FileError.h"
+#include "drc/DRCRulesData.h"
+#include "support/BoardBuilder.h"
+#include "support/OpenModule.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+void HandOver(iDRCHost& host)
+{
+    const auto root = CDRCRulesData::Create(&host);
+    host.AttachRulesData(*root);
+    host.DetachRulesData(*root);
+}
+
+} // namespace
+
+TEST(RulesFile, NeedsOnlyTheRecordsAndNeedNotExist)
+{
+    const TemporaryFolder folder;
+    EXPECT_TRUE(ReadRulesFile(folder.Path("none.json")).empty());
+    EXPECT_THAT(ReadRulesFile(folder.Write("rules.json", R"({"format": 1, "rules": [{"record": "text"}]})")),
+                ElementsAre(StoredRule{"text"}));
+}
+
+TEST(RulesFile, AnUnusableOneIsRefusedWithThePlaceAndTheProblem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "line 1, column 1: not valid JSON"},
+        {R"({"format": 2, "rules": []})", "format: must be 1"},
+        {R"({"format": 1, "layers": []})", "rules: is missing"},
+        {R"({"format": 1, "rules": [{"record": "", "nets": ["A", 2]}]})", "rules[0].nets[1]: must be a text"},
+        {R"({"format": 1, "rules": [{"record": "", "errors": [{"id": 1}]}]})", "rules[0].errors[0].record: is missing"},
+    };
+    const TemporaryFolder folder;
+    const Board board;
+    for (const auto& [text, problem] : cases)
+    {
+        const std::string path = folder.Write("rules.json", text);
+        EXPECT_THAT([&] { RulesFileStorage(board, path); }, testing::ThrowsMessage<FileError>(path + ": " + problem));
+    }
+}
+
+TEST(RulesFile, IsWrittenAtAHandOverEvenWithNamesThatAreNotUtf8)
+{
+    const OpenModule module(BoardBuilder::TwoLayers().Net("CLK"));
+    const TemporaryFolder folder;
+    RulesFileStorage storage(module.board, folder.Path("rules.json"));
+    module.AddRule(DRCRULE_CROSS_AREA, {"CLK"}).SetName("Gr\xF6ss");
+    EXPECT_EQ(folder.Read("rules.json"), "");
+
+    HandOver(storage);
+
+    const StoredRule rule = ReadRulesFile(folder.Path("rules.json")).at(0);
+    EXPECT_THAT(rule.record, HasSubstr("NAME:\"Gr\uFFFDss\"\n"));
+    EXPECT_THAT(rule.nets, ElementsAre("CLK"));
+}
+
+TEST(RulesFile, AFailedSaveIsReportedUntilOneSucceeds)
+{
+    const OpenModule module(BoardBuilder::TwoLayers());
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("later/rules.json");
+    std::vector<std::string> reports;
+    RulesFileStorage storage(module.board, path, [&reports](const std::string& text) { reports.push_back(text); });
+
+    HandOver(storage);
+    EXPECT_THAT(storage.GetSaveError(), testing::Optional(testing::StartsWith(path + ": cannot be written")));
+
+    std::filesystem::create_directory(folder.Path("later"));
+    HandOver(storage);
+    EXPECT_EQ(storage.GetSaveError(), std::nullopt);
+    EXPECT_EQ(reports.size(), 1u);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "system/Assert.h"
+
+#include <string>
+#include <vector>
+
+// A broken invariant fails the test that meets it, unless one of these is alive to collect it.
+class ExpectedAssertions
+{
+public:
+    ExpectedAssertions();
+    ~ExpectedAssertions();
+
+    ExpectedAssertions(const ExpectedAssertions&) = delete;
+    ExpectedAssertions& operator=(const ExpectedAssertions&) = delete;
+
+    const std::vector<std::string>& Messages() const { return messages; }
+
+private:
+    std::vector<std::string> messages;
+    SSM_AssertHandler previous;
+};

@@ -1,0 +1,85 @@
+#include "system/Files.h"
+
+#include "support/TemporaryFolder.h"
+#include "system/Profile.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Files, ReplacingKeepsLinksAndPermissionsAndLeavesNothingBehind)
+{
+    const TemporaryFolder folder;
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+    fs::permissions(folder.Write("target", "old"), permissions);
+    fs::create_symlink("target", folder.Path("link"));
+    fs::create_directory(folder.Path("subfolder"));
+
+    EXPECT_FALSE(ReplaceFile(folder.Path("link"), "new"));
+
+    EXPECT_EQ(folder.Read("target"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.Path("link")));
+    EXPECT_EQ(fs::status(folder.Path("target")).permissions(), permissions);
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("link", "target"));
+}
+
+TEST(Files, AWriteThatStopsHalfWayLeavesTheOldFile)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("file", "old");
+
+    rlimit usual = {};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::error_code error = ReplaceFile(path, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("file"));
+}
+
+TEST(Profile, FindsKeysWithoutRegardToCaseOrLayout)
+{
+    const TemporaryFolder folder;
+    folder.Write("a.ini",
+                 "\xEF\xBB\xBF[First]\r\n;Gone=1\r\n  Key = \" a=b \" \r\nEmpty=\r\n[ second ]\nKey=2\nLast=3");
+    const std::string path = folder.Path() + "\\a.ini";
+
+    EXPECT_EQ(GetPrivateProfileString("FIRST", "key", path), " a=b ");
+    EXPECT_EQ(GetPrivateProfileString("First", "Empty", path), "");
+    EXPECT_EQ(GetPrivateProfileString("Second", "Key", path), "2");
+    EXPECT_EQ(GetPrivateProfileString("Second", "Last", path), "3");
+    EXPECT_EQ(GetPrivateProfileString("First", "Last", path), std::nullopt);
+    EXPECT_EQ(GetPrivateProfileString("First", ";Gone", path), std::nullopt);
+    EXPECT_EQ(GetPrivateProfileString("First", "Key", folder.Path("none.ini")), std::nullopt);
+}
+
+TEST(Profile, AWriteKeepsAllElse)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("a.ini", "; mine\r\n[A]\r\nOne = 1\r\n\r\n; about B\r\n[B]\r\nOne=1");
+
+    EXPECT_TRUE(WritePrivateProfileStrings({{"a", "ONE", "11"}, {"A", "Two", "2"}, {"C", "Three", ""}}, path));
+    EXPECT_EQ(folder.Read("a.ini"),
+              "; mine\r\n[A]\r\nOne =11\r\nTwo=2\r\n\r\n; about B\r\n[B]\r\nOne=1\r\n[C]\r\nThree=\r\n");
+
+    EXPECT_TRUE(WritePrivateProfileString("A", "One", "1", folder.Path() + "\\new.ini"));
+    EXPECT_EQ(folder.Read("new.ini"), "[A]\nOne=1\n");
+}
+
+TEST(Profile, AFailedWriteIsReported)
+{
+    const TemporaryFolder folder;
+    mkfifo(folder.Path("pipe").c_str(), S_IRWXU);
+    for (const std::string& path : {folder.Path("none/a.ini"), folder.Path(), folder.Path("pipe"), std::string()})
+        EXPECT_FALSE(WritePrivateProfileString("A", "One", "1", path)) << path;
+}

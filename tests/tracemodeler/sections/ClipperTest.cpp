@@ -1,0 +1,108 @@
+#include "tracemodeler/geometry/Clipper.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <random>
+#include <vector>
+
+using testing::UnorderedElementsAreArray;
+
+namespace
+{
+
+using Points = std::vector<SYS_Point>;
+
+std::vector<double> RingAreas(const cTMPolygonSet& set)
+{
+    std::vector<double> areas;
+    for (std::size_t i = 0; i < set.GetRingCount(); ++i)
+        areas.push_back(SignedArea(set.GetRing(i)));
+    return areas;
+}
+
+struct LineCase
+{
+    const char* name;
+    Points polygon;
+    // Of the parts above the x axis.
+    std::vector<double> areas;
+};
+
+const LineCase kLineCases[] = {
+    {"clockwise and wholly kept", {{0, 1}, {0, 5}, {4, 5}, {4, 1}}, {16}},
+    {"touching from below", {{0, 0}, {0, -4}, {4, -4}, {4, 0}}, {}},
+    {"all on the line", {{0, 0}, {4, 0}, {9, 0}}, {}},
+    {"cut through the middle", {{0, -2}, {4, -2}, {4, 2}, {0, 2}}, {8}},
+    {"an edge on the line", {{0, -2}, {2, -2}, {2, 0}, {6, 0}, {6, 2}, {0, 2}}, {12}},
+    {"falls apart", {{0, -4}, {10, -4}, {10, 2}, {7, 2}, {7, -2}, {2, -2}, {2, 2}, {0, 2}}, {4, 6}},
+    {"an arch stays one", {{0, -4}, {2, -4}, {2, 2}, {7, 2}, {7, -4}, {10, -4}, {10, 4}, {0, 4}}, {30}},
+    {"a notch that ends on the line", {{0, -2}, {10, -2}, {10, 2}, {4, 0}, {0, 2}}, {4, 6}},
+    {"a tip that ends on the line", {{0, -2}, {2, -2}, {2, 2}, {6, 0}, {6, 4}, {0, 4}}, {20}},
+    {"a slit without width", {{0, -2}, {10, -2}, {10, 2}, {4, 2}, {4, -1}, {4, 2}, {0, 2}}, {8, 12}},
+    // The slanted edge begins before all the others, and meets the line behind two of them.
+    {"a long slanted edge over a tooth",
+     {{-60, 100}, {50, -10}, {20, -10}, {20, 10}, {10, 10}, {10, -20}, {80, -20}, {80, 100}},
+     {100, 9000}},
+};
+
+// A star whose rays are of random lengths: simple, and as concave as can be.
+Points RandomStar(std::mt19937& random, int count, double radius)
+{
+    Points star;
+    for (int i = 0; i < count; ++i)
+    {
+        const double angle = 2 * std::numbers::pi * i / count;
+        const double length = radius * (0.2 + random() % 800 / 1000.0);
+        star.push_back({RoundToInt(length * std::cos(angle)), RoundToInt(length * std::sin(angle))});
+    }
+    return star;
+}
+
+int CountRingsAround(SYS_Point point, const cTMPolygonSet& set)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < set.GetRingCount(); ++i)
+        count += SGU::PtInPoly(point, set.GetRing(i)) != SGU::POINT_OUTSIDE;
+    return count;
+}
+
+} // namespace
+
+TEST(Clipper, KeepsThePartsOnTheLeftOfALine)
+{
+    for (const auto& [name, points, areas] : kLineCases)
+    {
+        cTMPolygonSet polygon;
+        polygon.AddRing(points);
+        cTMPolygonSet kept;
+        EXPECT_EQ(cTMClipper().ClipPolygonByLine(polygon, cTMLine::Through({0, 0}, {1, 0}), kept), !areas.empty());
+        EXPECT_THAT(RingAreas(kept), UnorderedElementsAreArray(areas)) << name;
+    }
+}
+
+TEST(Clipper, KeepsExactlyWhatLiesInBothARaggedOutlineAndARectangle)
+{
+    constexpr int kRadius = 100'000'000;
+    std::mt19937 random(1);
+    const auto coordinate = [&] { return static_cast<int>(random() % (2 * kRadius)) - kRadius; };
+    cTMClipper clipper;
+    for (int round = 0; round < 200; ++round)
+    {
+        const Points star = RandomStar(random, 5 + 3 * round, kRadius);
+        const SYS_Point start{coordinate(), coordinate()};
+        const cTMSegment segment{start, start + SYS_Point{coordinate() / 4, coordinate() / 4}};
+        cTMPolygonSet kept;
+        clipper.ClipPolygonByQuad(cTMOutline(star), cTMClipWindow(*SegmentRectangle(segment, kRadius / 3)), kept);
+
+        for (int sample = 0; sample < 100; ++sample)
+        {
+            const double along = (random() % 120) / 100.0 - 0.095;
+            const double across = coordinate() / 2.0;
+            const SYS_Point point = segment.ShiftedLeft(segment.Direction(), across).Line().PointAt(along);
+            const bool inRectangle = along > 0 && along < 1 && 3 * std::abs(across) < kRadius;
+            const bool inBoth = inRectangle && SGU::PtInPoly(point, star) == SGU::POINT_INSIDE;
+            ASSERT_EQ(CountRingsAround(point, kept), inBoth) << "round " << round;
+        }
+    }
+}

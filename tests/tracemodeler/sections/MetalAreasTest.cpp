@@ -1,0 +1,121 @@
+#include "SectionedNet.h"
+#include "tracemodeler/areas/QuadMerger.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+namespace
+{
+
+BoardBuilder Trace(double length = 10)
+{
+    return BoardBuilder::TwoLayers().Path("A", "Top", {{0, 0}, {length, 0}});
+}
+
+BoardBuilder TraceOverGround(double length = 10)
+{
+    return Trace(length).Area("GND", "Bottom", Rectangle({-20, -20}, {30, 20}));
+}
+
+struct StripCase
+{
+    const char* name;
+    BoardBuilder board;
+    SectionedNet::Texts strips;
+};
+
+std::vector<StripCase> StripCases()
+{
+    return {
+        {"a plane without areas", Trace(), {"plane L1 0..1 [-2, 2]"}},
+        {"solid copper", TraceOverGround(), {"GND L1 0..1 [-2, 2]"}},
+        {"solid copper under a short segment", TraceOverGround(0.02), {"GND L1 0..1 [-2, 2]"}},
+        {"a segment under a tenth of a mil", TraceOverGround(0.002), {}},
+        {"copper to one side", Trace().Area("GND", "Bottom", Rectangle({2, 1}, {20, 1.3})), {"GND L1 0.2..1 [1, 1.3]"}},
+        {"copper narrower than the trace, up to its centre line",
+         Trace().Area("GND", "Bottom", Rectangle({-5, 0}, {15, 0.1})),
+         {"GND L1 0..1 [0, 0.1]"}},
+        {"a sliver", Trace().Area("GND", "Bottom", Rectangle({-5, 1}, {15, 1.002})), {}},
+        {"a split at 45 degrees",
+         Trace()
+             .Area("GND", "Bottom", {{-20, -10}, {-6, -10}, {14, 10}, {-20, 10}})
+             .Area("VCC", "Bottom", {{-5, -10}, {30, -10}, {30, 10}, {15, 10}}),
+         {"GND L1 0..0.4 [-1.5, 2]", "GND L1 0.4..0.6 [1, 2]", "VCC L1 0.3..0.5 [-2, -1]", "VCC L1 0.5..1 [-2, 1.6]"}},
+        {"a hole under the trace",
+         TraceOverGround().Hole(Rectangle({4, -0.5}, {6, 1})),
+         {"GND L1 0..0.4 [-2, 2]", "GND L1 0.4..0.6 [1, 2]", "GND L1 0.4..0.6 [-2, -0.5]", "GND L1 0.6..1 [-2, 2]"}},
+        {"a hole beside the trace", TraceOverGround().Hole(Rectangle({0, 0.5}, {5, 1.5})), {"GND L1 0..1 [-2, 1.5]"}},
+        {"an island with a hole, in a hole",
+         Trace()
+             .Area("VCC", "Bottom", Rectangle({3, -5}, {7, 5}), {Rectangle({4, -4}, {5, 4})})
+             .Area("GND", "Bottom", Rectangle({-20, -20}, {30, 20}), {Rectangle({2, -6}, {8, 6})}),
+         {"GND L1 0..0.2 [-2, 2]", "VCC L1 0.3..0.4 [-2, 2]", "VCC L1 0.5..0.7 [-2, 2]", "GND L1 0.8..1 [-2, 2]"}},
+        {"a pour on the trace's layer",
+         TraceOverGround().Area("VCC", "Top", Rectangle({-5, -9}, {15, 9}), {Rectangle({-1, -0.3}, {11, 0.3})}),
+         {"VCC L0 0..1 [0.3, 2]", "VCC L0 0..1 [-2, -0.3]", "GND L1 0..1 [-2, 2]"}},
+    };
+}
+
+} // namespace
+
+TEST(MetalAreas, BecomeTheSameStripsHoweverTheBoardIsTurned)
+{
+    for (const auto& [name, board, strips] : StripCases())
+    {
+        for (int degrees = -84; degrees <= 90; degrees += 6)
+        {
+            const Placement placement{.degrees = 1.0 * degrees, .offset = {600 + 0.37 * degrees, -650}};
+            ASSERT_THAT(SectionedNet(placement.Apply(board), "A").Strips(), UnorderedElementsAreArray(strips))
+                << name << ", turned by " << degrees;
+        }
+    }
+}
+
+TEST(MetalAreas, AreLoadedWithinTheLayerRangeAndOnlyWhenEnabled)
+{
+    const Board board = BoardBuilder::FourLayers()
+                            .Path("A", "Top", {{0, 0}, {10, 0}})
+                            .Area("GND", "Ground", Rectangle({-20, -20}, {30, 20}))
+                            .Area("VCC", "Bottom", Rectangle({-20, -20}, {30, 20}));
+
+    EXPECT_THAT(SectionedNet(board, "A").Strips(),
+                ElementsAre("plane L2 0..1 [-2, 2]", "GND L1 0..1 [-2, 2]", "VCC L3 0..1 [-2, 2]"));
+    EXPECT_THAT(SectionedNet(board, "A", [](cTMContext& context) { context.verticalLayers = 1; }).Strips(),
+                ElementsAre("GND L1 0..1 [-2, 2]"));
+    EXPECT_THAT(SectionedNet(board, "A", [](cTMContext& context) { context.noAreas = true; }).Strips(), IsEmpty());
+}
+
+TEST(MetalAreas, AMergedStripIsNamedAfterTheAreaUnderTheTrace)
+{
+    constexpr int kUnder = 7;
+    std::vector<cQuad> quads{{kUnder, 1, 4000, 2000}, {8, 1, 2000, -1050}};
+    std::vector<cTMStripData> strips;
+    cTMQuadMerger(100).Merge(quads, 1e6, strips);
+
+    ASSERT_EQ(strips.size(), 1U);
+    EXPECT_EQ(strips[0].area, kUnder);
+    EXPECT_EQ(strips[0].width, 6000);
+}
+
+TEST(MetalAreas, APieceWithRoundedCornersStillBordersOnTheSegment)
+{
+    // The far corners stick out at both ends, and the near ones have ended up across the line.
+    const std::vector<SYS_Point> piece{{1, -2}, {9999, -2}, {10002, 998}, {-2, 998}};
+    const cQuad quad = CreateQuad(cQuadFrame({{0, 0}, {10000, 0}}), piece, SIDE_LEFT);
+
+    EXPECT_EQ(quad.range, (cTMRange{0, 1}));
+    EXPECT_EQ(quad.width, 1000);
+    EXPECT_EQ(quad.offset, 500);
+}
+
+TEST(MetalAreas, APieceWithoutPointsIsRefused)
+{
+    EXPECT_THAT(
+        [] {
+            CreateQuad(cQuadFrame({{0, 0}, {10, 0}}), {}, SIDE_LEFT);
+        },
+        testing::ThrowsMessage<cQuadException>("MetalAreasLoader::CreateQuad: invalid polygon data"));
+}

@@ -1,0 +1,196 @@
+#include "RuleRun.h"
+
+// At the default knee frequency of 1 GHz the anti-pad size is 3 mm, the void size and the gap width are 15 mm, the
+// obstacle size is 9 mm and the reference length 1.5 mm.
+
+namespace
+{
+
+struct Case
+{
+    const char* name;
+    BoardBuilder (*board)();
+    Findings expected;
+};
+
+Finding At(eDRCErrorType type, MmPoint position)
+{
+    return {type, "CLK", position};
+}
+
+BoardBuilder Ground(const MmPoints& outline, const std::vector<MmPoints>& holes = {})
+{
+    return BoardBuilder::TwoLayers().Supply("GND", 0).Supply("VCC", 3.3).Area("GND", "Bottom", outline, holes);
+}
+
+BoardBuilder WholeGround(const std::vector<MmPoints>& holes = {})
+{
+    return Ground(Rectangle({0, 0}, {60, 40}), holes);
+}
+
+BoardBuilder Split(double left, double right)
+{
+    return Ground(Rectangle({0, 0}, {left, 40})).Area("VCC", "Bottom", Rectangle({right, 0}, {60, 40}));
+}
+
+BoardBuilder Notched(double bottom)
+{
+    return Ground({{0, 0}, {60, 0}, {60, 40}, {31, 40}, {31, bottom}, {29, bottom}, {29, 40}, {0, 40}});
+}
+
+BoardBuilder Across(BoardBuilder board)
+{
+    return board.Route("CLK", "Top", {{5, 20}, {55, 20}});
+}
+
+BoardBuilder Ring(BoardBuilder board)
+{
+    return board.Path("CLK", "Top", {{10, 10}, {50, 10}, {50, 30}}).Path("CLK", "Top", {{50, 30}, {10, 30}, {10, 10}});
+}
+
+const MmPoints kSlot = Rectangle({29, 5}, {31, 35});
+
+const Case kCases[] = {
+    {"SolidPlane", [] { return Across(WholeGround()); }, {}},
+    {"SmallHole",
+     [] {
+         return Across(WholeGround({Circle({30, 20}, 2)}));
+     },
+     {}},
+    {"BendOverASmallHole",
+     [] {
+         return WholeGround({Circle({30, 20}, 1.807, 8)})
+             .Route("CLK", "Top", {{18, 20}, {29.477, 20.371}, {42, 20}}, 0.3);
+     },
+     {}},
+    {"SmallHoleUnderAnAlmostUprightTrace",
+     [] {
+         return WholeGround({Circle({30, 20}, 3)}).Route("CLK", "Top", {{30, 5}, {30.000005, 35}});
+     },
+     {}},
+    {"Slot", [] { return Across(WholeGround({kSlot})); }, {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"SlotNearItsEnd",
+     [] {
+         return Across(WholeGround({Rectangle({29, 2}, {31, 28})}));
+     },
+     {}},
+    {"TwoSlots",
+     [] {
+         return Across(WholeGround({kSlot, Rectangle({39, 5}, {41, 35})}));
+     },
+     {At(DRCERR_AREA_CUTOUT, {30, 20}), At(DRCERR_AREA_CUTOUT, {40, 20})}},
+    {"SlotsOnBothSidesOfTheFirstPath",
+     [] {
+         return WholeGround({Rectangle({19, 5}, {21, 35}), kSlot, Rectangle({39, 5}, {41, 35})})
+             .Path("CLK", "Top", {{23, 20}, {27, 20}})
+             .Path("CLK", "Top", {{5, 20}, {23, 20}})
+             .Path("CLK", "Top", {{27, 20}, {55, 20}});
+     },
+     {At(DRCERR_AREA_CUTOUT, {20, 20}), At(DRCERR_AREA_CUTOUT, {30, 20}), At(DRCERR_AREA_CUTOUT, {40, 20})}},
+    {"ShallowNotch", [] { return Across(Notched(15)); }, {}},
+    {"DeepNotch", [] { return Across(Notched(5)); }, {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"Split", [] { return Across(Split(29, 31)); }, {At(DRCERR_AREA_GAP, {30, 20})}},
+    {"SignalInSeriesWithASupply",
+     [] {
+         return Across(Split(29, 31)).Resistor("R1", "CLK", {55, 20}, "VCC", {56, 20}).ElectricalNet({"CLK", "VCC"});
+     },
+     {At(DRCERR_AREA_GAP, {30, 20})}},
+    {"SplitCrossedDiagonally",
+     [] {
+         return Split(29, 31).Route("CLK", "Top", {{15, 5}, {45, 35}});
+     },
+     {At(DRCERR_AREA_GAP, {30, 20})}},
+    {"IslandInTheGap",
+     [] {
+         return Across(Split(27, 33).Area("GND", "Bottom", Rectangle({29.5, 10}, {30.5, 30})));
+     },
+     {At(DRCERR_AREA_GAP, {30, 20})}},
+    {"GapTooWideToBeOne",
+     [] { return Across(Split(20, 40)); },
+     {At(DRCERR_AREA_OUTLINE, {20, 20}), At(DRCERR_AREA_OUTLINE, {40, 20})}},
+    {"PlaneEdge",
+     [] {
+         return Across(Ground(Rectangle({0, 0}, {30, 40})));
+     },
+     {At(DRCERR_AREA_OUTLINE, {30, 20})}},
+    {"EdgeWithinTheAntiPadOfAPin",
+     [] {
+         return Across(Ground(Rectangle({0, 0}, {53, 40})));
+     },
+     {}},
+    {"PathsThatMeetOverTheSlot",
+     [] {
+         return WholeGround({kSlot}).Path("CLK", "Top", {{30, 20}, {5, 20}}).Path("CLK", "Top", {{30, 20}, {55, 20}});
+     },
+     {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"TwoBranchPointsOverTheSlot",
+     [] {
+         return WholeGround({Rectangle({25, 5}, {35, 35})})
+             .Path("CLK", "Top", {{28, 20}, {5, 20}})
+             .Path("CLK", "Top", {{32, 20}, {55, 20}})
+             .Path("CLK", "Top", {{28, 20}, {32, 20}})
+             .Path("CLK", "Top", {{28, 20}, {28, 25}})
+             .Path("CLK", "Top", {{32, 20}, {32, 25}});
+     },
+     {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"BranchPointOnThePlaneEdge",
+     [] {
+         return Ground(Rectangle({0, 0}, {30, 40}))
+             .Path("CLK", "Top", {{5, 20}, {30, 20}})
+             .Path("CLK", "Top", {{30, 20}, {50, 30}})
+             .Path("CLK", "Top", {{30, 20}, {50, 10}});
+     },
+     {At(DRCERR_AREA_OUTLINE, {30, 20})}},
+    {"StubThatEndsOverTheSlot",
+     [] {
+         return WholeGround({kSlot}).Path("CLK", "Top", {{5, 20}, {30, 20}});
+     },
+     {At(DRCERR_AREA_OUTLINE, {29, 20})}},
+    {"LoopOverASplit",
+     [] { return Ring(Split(29, 31)); },
+     {At(DRCERR_AREA_GAP, {30, 10}), At(DRCERR_AREA_GAP, {30, 30})}},
+    {"LoopOverSolidCopper", [] { return Ring(WholeGround()); }, {}},
+    {"LoopWhoseOneRunMeetsItselfAcrossASlot",
+     [] {
+         return Ring(WholeGround({Rectangle({29, 0.5}, {31, 25})}));
+     },
+     {At(DRCERR_AREA_OUTLINE, {29, 10}), At(DRCERR_AREA_OUTLINE, {31, 10})}},
+    {"SplitAboveAndSlotBelow",
+     [] {
+         return BoardBuilder::Stripline()
+             .Supply("GND", 0)
+             .Supply("VCC", 3.3)
+             .Area("GND", "Top", Rectangle({0, 0}, {19, 40}))
+             .Area("VCC", "Top", Rectangle({21, 0}, {60, 40}))
+             .Area("GND", "Bottom", Rectangle({0, 0}, {60, 40}), {kSlot})
+             .Route("CLK", "Inner", {{5, 20}, {55, 20}});
+     },
+     {At(DRCERR_AREA_GAP, {20, 20}), At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"SlotOverAFartherPlane",
+     [] {
+         return Across(BoardBuilder::FourLayers()
+                           .Supply("GND", 0)
+                           .Supply("VCC", 3.3)
+                           .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}), {kSlot})
+                           .Area("VCC", "Power", Rectangle({0, 0}, {60, 40})));
+     },
+     {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+};
+
+class CrossArea : public testing::TestWithParam<Case>
+{
+};
+
+} // namespace
+
+TEST_P(CrossArea, ReportsWhereThePathLeavesItsPlane)
+{
+    const auto& [name, board, expected] = GetParam();
+    for (const Placement& placement : AllPlacements())
+        EXPECT_THAT(RunRule(placement.Apply(board()), DRCRULE_CROSS_AREA),
+                    FindingsNear(Placed(expected, placement), 0.5_mm))
+            << "turned by " << placement.degrees;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });

@@ -1,0 +1,216 @@
+#include "RuleRun.h"
+#include "support/LoadedBoard.h"
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace
+{
+
+constexpr eDRCRuleType kPairRules[] = {DRCRULE_DIFF_COMMON_MODE, DRCRULE_DIFF_PROPER_REFERENCE};
+const Finding kNotChecked{DRCVAL_ENET_INCOMPLETE, "P"};
+
+BoardBuilder Planes()
+{
+    return BoardBuilder::FourLayers()
+        .Supply("GND", 0)
+        .Supply("VCC", 3.3)
+        .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}))
+        .Area("VCC", "Power", Rectangle({0, 0}, {100, 60}))
+        .Pair("P", "N");
+}
+
+// A chip with the pair's pins, and with supply pins that go straight to the planes.
+void AddChip(BoardBuilder& board, const std::string& chip, MmPoint positive, MmPoint negative, PinOptions options = {})
+{
+    options.high = {"V"};
+    options.low = {"G"};
+    board.Pin(chip + ".N", "N", negative, options);
+    options.pairedWith = "N";
+    board.Pin(chip + ".P", "P", positive, options)
+        .Pin(chip + ".V", "VCC", {positive.x, positive.y + 2}, {.through = true, .size = {0.6, 0.6}})
+        .Pin(chip + ".G", "GND", {negative.x, negative.y - 2}, {.through = true, .size = {0.6, 0.6}});
+}
+
+BoardBuilder TopPair(const MmPoints& positive, const MmPoints& negative, const PinOptions& options = {})
+{
+    BoardBuilder board = Planes().Path("P", "Top", positive).Path("N", "Top", negative);
+    AddChip(board, "U1", positive.front(), negative.front(), options);
+    AddChip(board, "U2", positive.back(), negative.back(), options);
+    return board;
+}
+
+// Runs over ground on the top, then over the supply plane on the bottom.
+BoardBuilder PairThroughVias()
+{
+    BoardBuilder board = Planes();
+    for (const auto& [net, y] : {std::pair("P", 30.4), std::pair("N", 29.6)})
+        board.Path(net, "Top", {{10, y}, {50, y}}).Via(net, {50, y}).Path(net, "Bottom", {{50, y}, {90, y}});
+    AddChip(board, "U1", {10, 30.4}, {10, 29.6});
+    AddChip(board, "U2", {90, 30.4}, {90, 29.6}, {.layer = "Bottom"});
+    return board;
+}
+
+BoardBuilder WithCapacitors(BoardBuilder board, const std::vector<double>& places)
+{
+    for (const double x : places)
+        board.Capacitor("C" + std::to_string(static_cast<int>(x)), "VCC", {x - 1, 35}, "GND", {x + 1, 35},
+                        {.through = true, .size = {0.6, 0.6}});
+    return board.AntiPads();
+}
+
+void ExpectFindings(const Board& board, eDRCRuleType type, const Findings& expected)
+{
+    for (const Placement& placement : AllPlacements())
+        EXPECT_THAT(RunRule(placement.Apply(board), type), FindingsNear(Placed(expected, placement), 1.0_mm))
+            << "turned by " << placement.degrees;
+}
+
+const MmPoints kStraightPositive = {{10, 30.4}, {90, 30.4}};
+const MmPoints kStraightNegative = {{10, 29.6}, {90, 29.6}};
+
+} // namespace
+
+TEST(CommonMode, WeighsUncoupledLengthsAgainstTheCoupledLength)
+{
+    ExpectFindings(TopPair(kStraightPositive, kStraightNegative), DRCRULE_DIFF_COMMON_MODE, {});
+    ExpectFindings(TopPair({{10, 30.4}, {90, 30.4}, {90, 55}}, kStraightNegative), DRCRULE_DIFF_COMMON_MODE,
+                   {{DRCERR_COMMON_MODE, "P"}});
+    ExpectFindings(TopPair({{10, 30.4}, {40, 30.4}, {40, 55}}, {{10, 29.6}, {40, 29.6}, {40, 5}}),
+                   DRCRULE_DIFF_COMMON_MODE, {{DRCERR_UNCOUPLED_LENGTH, "P"}});
+}
+
+TEST(CommonMode, FollowsEachBranchThroughItsSeriesPartsButNotThroughTheTerminator)
+{
+    const Board board = BoardBuilder::TwoLayers()
+                            .PairOfBranches({"P", "P2"}, {"N", "N2"})
+                            .Pin("U1.N", "N", {10, 29.6})
+                            .Pin("U1.P", "P", {10, 30.4}, {.pairedWith = "N"})
+                            .Path("P", "Top", {{10, 30.4}, {40, 30.4}})
+                            .Path("N", "Top", {{10, 29.6}, {40, 29.6}})
+                            .Capacitor("C1", "P", {40, 30.4}, "P2", {41, 30.4})
+                            .Capacitor("C2", "N", {40, 29.6}, "N2", {41, 29.6})
+                            .Path("P2", "Top", {{41, 30.4}, {70, 30.4}})
+                            .Path("N2", "Top", {{41, 29.6}, {70, 29.6}})
+                            .Resistor("R1", "P2", {70, 30.4}, "N2", {70, 29.6})
+                            .Path("N2", "Top", {{70, 29.6}, {70, 9.6}})
+                            .Pin("U2.N", "N2", {70, 9.6})
+                            .Pin("U2.P", "P2", {70, 30.4}, {.pairedWith = "N"});
+    EXPECT_THAT(RunRule(board, DRCRULE_DIFF_COMMON_MODE), FindingsNear({{DRCERR_COMMON_MODE, "P"}}, 0));
+}
+
+TEST(DiffProperReference, WantsABypassAtThePinsAndWhereThePlaneChanges)
+{
+    ExpectFindings(WithCapacitors(PairThroughVias(), {12, 50, 88}), DRCRULE_DIFF_PROPER_REFERENCE, {});
+    ExpectFindings(WithCapacitors(PairThroughVias(), {12, 88}), DRCRULE_DIFF_PROPER_REFERENCE,
+                   {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{50, 30}}});
+    ExpectFindings(WithCapacitors(PairThroughVias(), {12, 50}), DRCRULE_DIFF_PROPER_REFERENCE,
+                   {{DRCERR_DIFF_POWER_PIN_BYPASS, "P", MmPoint{90, 30}}});
+}
+
+TEST(DiffProperReference, ReportsAThroughHolePinPairOnce)
+{
+    const Board board = WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {.through = true}), {12});
+    EXPECT_THAT(RunRule(board, DRCRULE_DIFF_PROPER_REFERENCE),
+                FindingsNear({{DRCERR_DIFF_POWER_PIN_BYPASS, "P", MmPoint{90, 30}}}, 1.0_mm));
+}
+
+TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHad)
+{
+    BoardBuilder board = BoardBuilder::TwoLayers().Supply("GND", 0).Supply("VCC", 3.3).Pair("P", "N");
+    board.Area("GND", "Bottom", Rectangle({0, 100}, {100, 110}));
+    AddChip(board.Path("P", "Top", kStraightPositive).Path("N", "Top", kStraightNegative), "U1", {10, 30.4},
+            {10, 29.6});
+    RuleRun run(board);
+    const ODB_DRCRule rule = run.AddRule(DRCRULE_DIFF_PROPER_REFERENCE, {"P", "N"});
+    run.Run();
+    ASSERT_THAT(FindingsOf(rule), IsEmpty());
+
+    for (const char* net : {"P", "N"})
+    {
+        const auto notSeenByThePartner = ODB_DRCTraceRefItem::Create();
+        notSeenByThePartner.SetArea(AreaOfNet("GND"));
+        notSeenByThePartner.SetWidth(Mm(1));
+        (*TracesOf(NetNamed(net)).begin()).AddReference(notSeenByThePartner);
+    }
+    run.Run();
+    EXPECT_THAT(FindingsOf(rule), FindingsNear({kNotChecked}, 0));
+}
+
+TEST(PairRules, CheckThePairsOfEnabledClassesOnly)
+{
+    for (const eDRCRuleType type : kPairRules)
+    {
+        RuleRun run(
+            TopPair({{10, 30.4}, {90, 30.4}, {90, 55}}, kStraightNegative).AntiPads().NetClass("Fast", {"P", "N"}));
+        const ODB_DRCRule rule = run.AddRule(type, {}, {"Fast"});
+        run.Run();
+        EXPECT_THAT(FindingsOf(rule), AllOf(Not(IsEmpty()), Each(Field(&Finding::netClass, "Fast"))));
+
+        rule.EnableNetClass(NetClassNamed("Fast"), false);
+        run.Run();
+        EXPECT_THAT(FindingsOf(rule), IsEmpty());
+    }
+}
+
+TEST(PairRules, SayWhenAPairCannotBeChecked)
+{
+    const Board withoutPins = Planes().Path("P", "Top", kStraightPositive).Path("N", "Top", kStraightNegative);
+    const Board neverCoupled = TopPair({{10, 30.4}, {10, 55}}, {{10, 29.6}, {40, 29.6}}).AntiPads();
+    for (const eDRCRuleType type : kPairRules)
+    {
+        EXPECT_THAT(RunRule(withoutPins, type), FindingsNear({kNotChecked}, 0));
+        EXPECT_THAT(RunRule(neverCoupled, type), FindingsNear({kNotChecked}, 0));
+        EXPECT_THAT(RunRule(Planes(), type), IsEmpty()) << "without any path";
+    }
+}
+
+TEST(PairRules, WantWholePairsAndPassOverWhatIsDisabled)
+{
+    for (const eDRCRuleType type : kPairRules)
+    {
+        RuleRun run(Planes().Net("CLK").NetClass("Mixed", {"N", "VCC"}));
+        const ODB_DRCRule rule = run.AddRule(type, {"P", "CLK", "GND"}, {"Mixed"});
+        rule.EnableNet(NetNamed("GND"), false);
+        run.Run();
+        EXPECT_THAT(DescriptionsOf(rule),
+                    ElementsAre("Electrical net \"CLK\" is not differential", "Electrical net \"P\" is incomplete",
+                                "Net \"VCC\" from class \"Mixed\" is power-supply",
+                                "Electrical net \"VCC\" from class \"Mixed\" is not differential",
+                                "Electrical net \"P\" from class \"Mixed\" is incomplete"));
+
+        rule.EnableNetClass(NetClassNamed("Mixed"), false);
+        rule.ExcludeNet(NetNamed("CLK"));
+        rule.IncludeNet(NetNamed("N"));
+        run.Run();
+        EXPECT_THAT(FindingsOf(rule), IsEmpty());
+        EXPECT_TRUE(rule.IsDone());
+    }
+}
+
+TEST(PairRules, ShowTheirProgress)
+{
+    const std::pair<eDRCRuleType, std::string> cases[] = {
+        {DRCRULE_DIFF_COMMON_MODE, "0 0 5 25 50 66 82 98 100 100 0 0 10 30 40 60 80 100 100 "},
+        {DRCRULE_DIFF_PROPER_REFERENCE, "0 0 5 10 20 30 40 50 60 60 100 100 0 0 5 10 50 100 100 "}};
+    for (const auto& [type, expected] : cases)
+    {
+        RuleRun run(TopPair(kStraightPositive, kStraightNegative)
+                        .NetClass("A", {"P", "N"})
+                        .NetClass("B", {})
+                        .NetClass("C", {}));
+        run.AddRule(type, {}, {"A", "B", "C"});
+        run.progress.calls.clear();
+        run.Run();
+
+        std::string percents;
+        for (const std::string& call : run.progress.calls)
+            if (call.starts_with("SetPercent "))
+                percents += call.substr(call.find(' ') + 1) + ' ';
+        EXPECT_EQ(percents, expected);
+    }
+}

@@ -1,0 +1,98 @@
+#include "RuleRun.h"
+
+#include "host/Ranges.h"
+
+namespace
+{
+
+template <class Handle>
+Finding Describe(const Handle& finding, std::optional<SYS_Point> position)
+{
+    return {finding.GetType(), finding.GetNet().GetNamePtr(), position, finding.GetNamePtr(),
+            finding.GetNetClass().GetNamePtr()};
+}
+
+MATCHER_P2(IsNear, expected, reach, "is near " + testing::PrintToString(expected))
+{
+    if (arg.type != expected.type || arg.net != expected.net)
+        return false;
+    return !expected.position || (arg.position && Distance(*arg.position, *expected.position) <= reach);
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& stream, const Finding& finding)
+{
+    stream << "type " << finding.type << " on " << finding.net;
+    if (finding.position)
+        stream << " at (" << 1000 * ToMeters(finding.position->x) << ", " << 1000 * ToMeters(finding.position->y)
+               << ")";
+    return stream << " " << finding.description;
+}
+
+Findings FindingsOf(const ODB_DRCRule& rule)
+{
+    Findings findings;
+    for (ODB_DRCValidationError problem : ValidationErrorsOf(rule))
+        findings.push_back(Describe(problem, std::nullopt));
+    for (ODB_DRCError error : ErrorsOf(rule))
+        findings.push_back(Describe(error, error.IsPositioned() ? std::optional(error.GetPosition()) : std::nullopt));
+    return findings;
+}
+
+std::vector<std::string> DescriptionsOf(const ODB_DRCRule& rule)
+{
+    std::vector<std::string> descriptions;
+    for (const Finding& finding : FindingsOf(rule))
+        descriptions.push_back(finding.description);
+    return descriptions;
+}
+
+testing::Matcher<const Findings&> FindingsNear(const Findings& expected, int reach)
+{
+    std::vector<testing::Matcher<const Finding&>> matchers;
+    for (const Finding& finding : expected)
+        matchers.push_back(IsNear(finding, reach));
+    return testing::UnorderedElementsAreArray(matchers);
+}
+
+Findings Placed(Findings findings, const Placement& placement)
+{
+    for (Finding& finding : findings)
+        if (finding.position)
+            finding.position = placement.Apply(*finding.position);
+    return findings;
+}
+
+std::vector<Placement> AllPlacements()
+{
+    return {{},
+            {.degrees = 30},
+            {.degrees = 45},
+            {.degrees = 90},
+            {.mirrored = true},
+            {.reversed = true},
+            {.mirrored = true, .degrees = 200, .offset = {600, -600}, .reversed = true}};
+}
+
+void RuleRun::Hear(const std::string& event)
+{
+    events.push_back(event);
+    if (onEvent)
+        onEvent(event);
+}
+
+Findings RunRule(const Board& board, eDRCRuleType type)
+{
+    RuleRun run(board);
+    const ODB_DRCRule rule = run.AddRule(type);
+    for (ODB_DRCNet net : All<ODB_DRCNet>())
+        if (!net.IsPowerSupply())
+            rule.IncludeNet(net);
+
+    run.Run();
+    const Findings findings = FindingsOf(rule);
+    run.Run();
+    EXPECT_EQ(FindingsOf(rule), findings) << "on the second run";
+    return findings;
+}
