@@ -246,7 +246,7 @@ TEST_F(Dumps, HoldEveryFieldInBinary)
 
     fields.Are("EDG_NUM", 4, "EDG_LST");
     fields.Are("frt", "ndn", 2, "ndl", 3, 2, 5, "A/B.C"sv);
-    fields.Are("trl", "ndn", 2, "ndl", 2, 1);
+    fields.Are("trl", "ndn", 2, "ndl", 2, 1, 0);
     fields.Are("sgn", 1, "sgl", 1, 2, Mils(100), Mils(200), Mils(500), Mils(200), 6 * kM, 400 * kM, 0, 0, 5, "A/B.C"sv);
     fields.Are("gdn", 1, "gdl", 0, 0, Mils(100), Mils(220), Mils(500), Mils(220), 80 * kM, 400 * kM, 1, 0, 3, "GND"sv);
     fields.Are("cdn", 2, "cdl", 3 * kM, 6 * kM, 0, 0, 1, 0, 23 * kM, 80 * kM, 1, 0, 0, 0);

@@ -73,10 +73,11 @@ private:
     {
         Key(kEdgeKeys[edge.kind]);
         List("ndn", "ndl", edge.nodes, [&](const cTMNode* node) { Values(node->id); });
-        if (const cTMTraceEdge* traceEdge = AsTraceEdge(edge))
+        const cTMTraceEdge* traceEdge = AsTraceEdge(edge);
+        // A trace edge leaves the naming of e-nets to its pieces, and writes an empty name.
+        Text(traceEdge ? std::string() : provider.GetElecNetName(edge.GetENet(provider)));
+        if (traceEdge)
             WriteCrossSection(*traceEdge);
-        else
-            Text(provider.GetElecNetName(edge.GetENet(provider)));
     }
 
     void WriteCrossSection(const cTMTraceEdge& edge)
