@@ -154,7 +154,8 @@ TEST(Records, ComeBackUnchangedThroughTheRulesFileWhateverTheNames)
                                  "TYPE_SPEC PIN_REF: FILE: H= L=",
                                  std::string(300, 'x'),
                                  "Größe Ω 時計",
-                                 "\"%s\\5\"x\""};
+                                 "\"%s\\5\"x\"",
+                                 "line\nID:9\nEND RULE"};
     const TemporaryFolder folder;
     for (const std::string& word : words)
     {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "drc/records/RecordLines.h"
+
 #include <string>
 #include <unordered_map>
 
-// Finds handles by their exact names. Of two with one name, the first that was added counts.
+// Finds handles by their names as a record holds them. Of two with one name, the first that was added counts.
 template <class Handle>
 class NameIndex
 {
@@ -12,7 +14,7 @@ public:
     void Add(const Range& range)
     {
         for (const Handle& handle : range)
-            handles.try_emplace(handle.GetNamePtr(), handle);
+            handles.try_emplace(OneLine(handle.GetNamePtr()), handle);
     }
 
     bool IsEmpty() const { return handles.empty(); }

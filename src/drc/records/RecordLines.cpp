@@ -47,6 +47,13 @@ std::string Unquote(std::string_view value)
     return std::string(value);
 }
 
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    std::ranges::replace(line, '\n', ' ');
+    return line;
+}
+
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view key)
 {
     const std::size_t at = text.find(key);

@@ -30,5 +30,8 @@ private:
 // Without the blanks around it, and then without one quote at each end, whether or not the other is there.
 std::string Unquote(std::string_view value);
 
+// A line of a record ends at a line feed, so a name is written, and found again, with a blank for each of its own.
+std::string OneLine(std::string_view text);
+
 // What follows the first occurrence of the key.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view key);

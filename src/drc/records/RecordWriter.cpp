@@ -1,6 +1,7 @@
 #include "drc/records/RecordWriter.h"
 
 #include "drc/DRCRules.h"
+#include "drc/records/RecordLines.h"
 #include "host/Ranges.h"
 #include "host/Units.h"
 
@@ -22,7 +23,7 @@ public:
         AppendLine(Format("ID:%d", type));
     }
 
-    void AppendLine(const std::string& line) { text.append(line).push_back('\n'); }
+    void AppendLine(const std::string& line) { text.append(OneLine(line)).push_back('\n'); }
 
     std::string Finish(const char* lastLine) const { return text + lastLine + "\n\n"; }
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The texts as which the host stores rules and findings. Names stand between quotes, without escaping.
+// The texts as which the host stores rules and findings. Names stand between quotes, without escaping, and with a
+// blank for each line feed.
 
 // Empty for a rule of an unknown type.
 std::string WriteRuleRecord(const ODB_DRCRule& rule);

@@ -85,14 +85,14 @@ void IncludeMembers(const ODB_DRCRule& rule, const iDRCStoredRule& item, const R
         if (const ODB_DRCNet net = ODB_DRCNet::GetByBoardDataInterface(&boardNet))
         {
             rule.IncludeNet(net);
-            rule.EnableNet(net, !fields.disabledNets.contains(net.GetNamePtr()));
+            rule.EnableNet(net, !fields.disabledNets.contains(OneLine(net.GetNamePtr())));
         }
     });
     ForEachItem(item.GetNetClasses(), [&](const iBoardNetClass& boardClass) {
         if (const ODB_DRCNetClass netClass = ODB_DRCNetClass::GetByBoardDataInterface(&boardClass))
         {
             rule.IncludeNetClass(netClass);
-            rule.EnableNetClass(netClass, !fields.disabledClasses.contains(netClass.GetNamePtr()));
+            rule.EnableNetClass(netClass, !fields.disabledClasses.contains(OneLine(netClass.GetNamePtr())));
         }
     });
 }
