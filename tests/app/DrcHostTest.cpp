@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -87,6 +88,27 @@ TEST_F(DrcHost, ASecondRunWritesTheSameFile)
     const std::string first = folder.Read(kRulesFile);
     EXPECT_EQ(StartOnExample("--run").status, 1);
     EXPECT_EQ(folder.Read(kRulesFile), first);
+}
+
+TEST_F(DrcHost, AKillAtAnyMomentLeavesTheOldRulesFileOrTheNewOneWhole)
+{
+    constexpr int kMoments = 24;
+    const std::string before = folder.Read(kRulesFile);
+    const auto start = std::chrono::steady_clock::now();
+    StartOnExample("--run");
+    const std::chrono::duration<double> wholeRun = std::chrono::steady_clock::now() - start;
+    const std::string after = folder.Read(kRulesFile);
+    ASSERT_NE(after, before);
+
+    for (int moment = 0; moment < kMoments; ++moment)
+    {
+        const double seconds = wholeRun.count() * (moment + 1) / kMoments;
+        SCOPED_TRACE(seconds);
+        folder.Write(kRulesFile, before);
+        StartHostAndKill(folder, kExample + std::string("--run"), seconds);
+        const std::string left = folder.Read(kRulesFile);
+        EXPECT_TRUE(left == before || left == after);
+    }
 }
 
 TEST_F(DrcHost, ValidatesWithoutRunning)

@@ -16,4 +16,7 @@ struct Outcome
 // starts it. A program that hangs or takes memory without end is stopped.
 Outcome StartHost(const TemporaryFolder& folder, const std::string& arguments, const std::string& setUp = "true");
 
+// The same, but the program is killed outright after `seconds`, if it is still running then.
+Outcome StartHostAndKill(const TemporaryFolder& folder, const std::string& arguments, double seconds);
+
 long LineCount(const std::string& text);
