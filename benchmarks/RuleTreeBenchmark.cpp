@@ -61,6 +61,16 @@ struct LargeTree
     CRuleTree* tree = nullptr;
 };
 
+// As the user does with the tree's expand-all key on each top-level item.
+void ExpandAll(CTreeCtrl& tree, HTREEITEM parent = nullptr)
+{
+    for (HTREEITEM child : tree.GetChildItems(parent))
+    {
+        tree.Expand(child);
+        ExpandAll(tree, child);
+    }
+}
+
 void Build(benchmark::State& state, eHierarchy hierarchy)
 {
     LargeTree large;
@@ -71,10 +81,12 @@ void Build(benchmark::State& state, eHierarchy hierarchy)
     }
 }
 
-void RunAndRefresh(benchmark::State& state, eHierarchy hierarchy)
+void RunAndRefresh(benchmark::State& state, eHierarchy hierarchy, bool expanded)
 {
     LargeTree large;
     large.tree->Rebuild(hierarchy);
+    if (expanded)
+        ExpandAll(*large.tree);
     large.tree->SelectItem(large.tree->FindItem(RuleTreeItem::Of(*ErrorsOf(large.rule).begin()))->item);
     user::Wait();
     for ([[maybe_unused]] auto pass : state)
@@ -88,8 +100,10 @@ void RunAndRefresh(benchmark::State& state, eHierarchy hierarchy)
 
 BENCHMARK_CAPTURE(Build, GroupTemplate, HIERARCHY_GROUP_TEMPLATE)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Build, ClassNet, HIERARCHY_CLASS_NET)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAndRefresh, GroupTemplate, HIERARCHY_GROUP_TEMPLATE)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunAndRefresh, ClassNet, HIERARCHY_CLASS_NET)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunAndRefresh, GroupTemplate, HIERARCHY_GROUP_TEMPLATE, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunAndRefresh, ClassNet, HIERARCHY_CLASS_NET, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunAndRefresh, GroupTemplateExpanded, HIERARCHY_GROUP_TEMPLATE, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunAndRefresh, ClassNetExpanded, HIERARCHY_CLASS_NET, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/view/BoardWindow.h"
 
 #include "support/BoardBuilder.h"
+#include "user/User.h"
 #include "window/Application.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ TEST_F(BoardView, MarksTheShownErrorsAndHighlightsTheSelectedOne)
     canvas.Select(ReadFinding(kError));
     canvas.Deselect(kError.id + 1);
     EXPECT_EQ(ColorAt(kOnTrace), 0xffffffU);
+    user::SaveScreenshot(window, "board-view");
     canvas.Deselect(kError.id);
     EXPECT_EQ(Picture(), marked);
 

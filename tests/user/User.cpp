@@ -127,11 +127,16 @@ void Resize(const CDialog& dialog, int moreWidth, int moreHeight)
 
 void SaveScreenshot(const CWnd& window, const std::string& name)
 {
+    SaveScreenshot(*WidgetOf(window), name);
+}
+
+void SaveScreenshot(QWidget& widget, const std::string& name)
+{
     const QString folder = qEnvironmentVariable("DRC_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     Wait();
-    EXPECT_TRUE(WidgetOf(window)->grab().save(folder + "/" + QString::fromStdString(name) + ".png"));
+    EXPECT_TRUE(widget.grab().save(folder + "/" + QString::fromStdString(name) + ".png"));
 }
 
 Expected::Expected(std::string description, std::function<bool(QWidget&)> matches, std::function<void(QWidget&)> action)

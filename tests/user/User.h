@@ -38,6 +38,7 @@ void Resize(const CDialog& dialog, int moreWidth, int moreHeight);
 
 // Saves NAME.png in the folder that the environment variable DRC_SCREENSHOTS names, if it names one.
 void SaveScreenshot(const CWnd& window, const std::string& name);
+void SaveScreenshot(QWidget& widget, const std::string& name);
 
 // Acts once on the next window of its sort that opens modally, since the click that opens one does not return until
 // it is closed. Fails the test when none came. Make one inside an action for a window that opens over that one.

@@ -47,6 +47,12 @@ void CTreeCtrl::DeleteItem(HTREEITEM item)
     delete item;
 }
 
+void CTreeCtrl::DeleteItems(const std::vector<HTREEITEM>& items)
+{
+    if (IsWindow())
+        ViewOf(*this)->DeleteNodes(items);
+}
+
 void CTreeCtrl::DeleteChildren(HTREEITEM parent)
 {
     if (!IsWindow())

@@ -51,6 +51,8 @@ public:
     HTREEITEM InsertItem(HTREEITEM parent, const TreeItem& item, eTreeInsertPlace place);
     // With its descendants. When the selected item goes, nothing is selected.
     void DeleteItem(HTREEITEM item);
+    // As DeleteItem for each, in far less time where many items are expanded. None may be below another.
+    void DeleteItems(const std::vector<HTREEITEM>& items);
     void DeleteChildren(HTREEITEM parent);
 
     const TreeItem& GetItem(HTREEITEM item) const;

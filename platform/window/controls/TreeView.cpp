@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <unordered_set>
 #include <utility>
 
 namespace
@@ -36,6 +37,21 @@ QPixmap SideBySide(const QPixmap& left, const QPixmap& right)
 bool IsBelow(const QTreeWidgetItem* node, const QTreeWidgetItem* root)
 {
     return node && (node->parent() == root || IsBelow(node->parent(), root));
+}
+
+// Those below `parent` that stay, whether or not their own parents are expanded.
+void CollectExpanded(const QTreeWidgetItem* parent, const std::unordered_set<const QTreeWidgetItem*>& going,
+                     std::vector<QTreeWidgetItem*>& expanded)
+{
+    for (int index = 0; index < parent->childCount(); ++index)
+    {
+        QTreeWidgetItem* child = parent->child(index);
+        if (going.contains(child))
+            continue;
+        if (child->isExpanded())
+            expanded.push_back(child);
+        CollectExpanded(child, going, expanded);
+    }
 }
 
 // Joins the items with lines, which most styles leave out.
@@ -170,6 +186,27 @@ void TreeView::LeaveSubtree(const TreeNode* root, bool withRoot)
         selected = nullptr;
     if (goes(currentItem()))
         selectionModel()->clear();
+}
+
+void TreeView::DeleteNodes(const std::vector<TreeNode*>& nodes)
+{
+    if (nodes.empty())
+        return;
+    const std::unordered_set<const QTreeWidgetItem*> going(nodes.begin(), nodes.end());
+    std::vector<QTreeWidgetItem*> expanded;
+    CollectExpanded(invisibleRootItem(), going, expanded);
+
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+
+    for (const TreeNode* node : nodes)
+        LeaveSubtree(node, true);
+    collapseAll();
+    qDeleteAll(nodes);
+    for (QTreeWidgetItem* node : expanded)
+        node->setExpanded(true);
+    executeDelayedItemsLayout();
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 void TreeView::resizeEvent(QResizeEvent* event)

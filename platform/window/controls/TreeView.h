@@ -40,6 +40,9 @@ public:
     void Select(TreeNode* node);
     // Must come before the nodes below `root` are deleted: the toolkit would select a neighbour in their place.
     void LeaveSubtree(const TreeNode* root, bool withRoot);
+    // The toolkit's work for each row that goes grows with the number of expanded items, so they are collapsed
+    // while the nodes go, and expanded again after.
+    void DeleteNodes(const std::vector<TreeNode*>& nodes);
 
 private:
     class LabelEditor;

@@ -49,9 +49,14 @@ void CRuleTree::RefreshResultItems(const ODB_DRCRule& rule)
     }
 }
 
+// Results have no children, so none of them stands below another.
 void CRuleTree::RemoveResultItems(const ODB_DRCRule& rule)
 {
-    auto next = records.lower_bound({.isResult = true, .rule = rule.GetKey()});
-    while (next != records.end() && (!rule || next->first.rule == rule.GetKey()))
-        DeleteItem((next++)->second.item);
+    const auto first = records.lower_bound({.isResult = true, .rule = rule.GetKey()});
+    auto last = first;
+    std::vector<HTREEITEM> items;
+    for (; last != records.end() && (!rule || last->first.rule == rule.GetKey()); ++last)
+        items.push_back(last->second.item);
+    records.erase(first, last);
+    DeleteItems(items);
 }

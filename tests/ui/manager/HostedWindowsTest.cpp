@@ -80,7 +80,9 @@ TEST_F(HostedWindows, OnlyTheProgressWindowsCancelAnswersInTheMiddleOfARun)
             return;
         watcher.stop();
         user::Click(*shown, IDCANCEL);
-        user::Click(*CDialog::FindWindow("Run DRC engine"), IDCANCEL);
+        CDialog& progressWindow = *CDialog::FindWindow("Run DRC engine");
+        user::SaveScreenshot(progressWindow, "progress");
+        user::Click(progressWindow, IDCANCEL);
     });
     watcher.start(0);
     user::Click(*shown, IDC_RUN);

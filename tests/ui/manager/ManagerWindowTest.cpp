@@ -1,5 +1,7 @@
 #include "ui/manager/ManagerFixture.h"
 
+#include "window/controls/TreeView.h"
+
 namespace
 {
 
@@ -86,6 +88,24 @@ TEST_F(ManagerWindow, RunShowsOneSetOfFindingsBetweenTwoHandOvers)
                                                     {{"Spare"}, IMAGE_WHITE}};
     for (const auto& [path, image] : images)
         EXPECT_EQ(ImageOf(Under(path)), image) << path.back();
+}
+
+TEST_F(ManagerWindow, ARunLeavesOpenWhatTheUserOpened)
+{
+    const ODB_DRCRule rule = AddRule("Clocks", {"CLK", "ADDR"}, {"Bus"});
+    AddError(rule, "old", "CLK");
+    Show();
+    Select(Under({"Clocks"}));
+    user::Press(window, Qt::Key_Asterisk);
+    user::Press(window, Qt::Key_Left);
+
+    Click(IDC_RUN);
+    const auto isOpen = [&](const Labels& labels) { return user::FindItem(Tree(), Under(labels))->isExpanded(); };
+    EXPECT_FALSE(isOpen({"Clocks"}));
+    EXPECT_TRUE(isOpen({"Clocks", "CLK"}));
+    EXPECT_TRUE(isOpen({"Clocks", "[C] Bus"}));
+    EXPECT_THAT(Children(Under({"Clocks", "CLK"})), ElementsAre(kClockError));
+    EXPECT_EQ(Selected(), Under({"Clocks"}));
 }
 
 TEST_F(ManagerWindow, ValidateClearsOldErrorsAndKeepsTheSelection)
