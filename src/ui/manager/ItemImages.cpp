@@ -63,13 +63,28 @@ constexpr StatusLine Exactly(int status, eItemImage image)
 
 // The first line that matches holds. The host's status words are described at eDoneStatus.
 constexpr StatusLine kStatusLines[] = {
-    Exactly(0x100, IMAGE_WHITE),        Exactly(0x20, IMAGE_GREEN),         Exactly(0x33, IMAGE_GREEN),
-    Exactly(0x2000, IMAGE_RED),         Exactly(0x2013, IMAGE_RED),         Exactly(0x200, IMAGE_OLIVE),
-    Exactly(0x201, IMAGE_OLIVE),        Exactly(0x2, IMAGE_GREY),           Exactly(0x3, IMAGE_GREY),
-    {0x1, 0x310, IMAGE_GREY},           {0x100, 0x11, IMAGE_WHITE},         {0x201, 0x10, IMAGE_OLIVE},
-    {0x101, 0x10, IMAGE_OLIVE},         {0x202, 0x10, IMAGE_OLIVE},         {0x2023, 0x300, IMAGE_RED_GREEN},
-    {0x2101, 0x20, IMAGE_RED_OLIVE},    {0x2201, 0x20, IMAGE_RED_OLIVE},    {0x121, 0x2000, IMAGE_OLIVE_GREEN},
-    {0x221, 0x2000, IMAGE_OLIVE_GREEN}, {0x2220, 0, IMAGE_OLIVE_GREEN_RED}, {0x2120, 0, IMAGE_OLIVE_GREEN_RED}};
+    Exactly(DONE_NOT_RUN, IMAGE_WHITE),
+    Exactly(0x20, IMAGE_GREEN),
+    Exactly(DONE_CLEAN, IMAGE_GREEN),
+    Exactly(0x2000, IMAGE_RED),
+    Exactly(DONE_ERRORS, IMAGE_RED),
+    Exactly(0x200, IMAGE_OLIVE),
+    Exactly(DONE_VALIDATION_ERRORS, IMAGE_OLIVE),
+    Exactly(0x2, IMAGE_GREY),
+    Exactly(DONE_VERIFIED, IMAGE_GREY),
+    {0x1, 0x310, IMAGE_GREY},
+    {0x100, 0x11, IMAGE_WHITE},
+    {0x201, 0x10, IMAGE_OLIVE},
+    {0x101, 0x10, IMAGE_OLIVE},
+    {0x202, 0x10, IMAGE_OLIVE},
+    {0x2023, 0x300, IMAGE_RED_GREEN},
+    {0x2101, 0x20, IMAGE_RED_OLIVE},
+    {0x2201, 0x20, IMAGE_RED_OLIVE},
+    {0x121, 0x2000, IMAGE_OLIVE_GREEN},
+    {0x221, 0x2000, IMAGE_OLIVE_GREEN},
+    {0x2220, 0, IMAGE_OLIVE_GREEN_RED},
+    {0x2120, 0, IMAGE_OLIVE_GREEN_RED},
+};
 
 int DoneStatusOf(const RuleTreeItem& record)
 {
