@@ -1,5 +1,6 @@
 #include "tracemodeler/TraceModeler.h"
 
+#include "host/Units.h"
 #include "tracemodeler/context/Context.h"
 #include "tracemodeler/dumps/Dumps.h"
 #include "tracemodeler/graph/CleanUp.h"
@@ -10,7 +11,7 @@ namespace
 {
 
 // In metres.
-constexpr double kShortestMinLength = 0.000254;
+constexpr double kShortestMinLength = 10 * kMetersPerMil;
 
 int runCounter = 0;
 

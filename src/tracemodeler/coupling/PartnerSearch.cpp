@@ -1,5 +1,6 @@
 #include "tracemodeler/coupling/PartnerSearch.h"
 
+#include "host/Units.h"
 #include "tracemodeler/context/Cursors.h"
 #include "tracemodeler/coupling/Criteria.h"
 #include "tracemodeler/geometry/Bands.h"
@@ -10,7 +11,7 @@
 namespace
 {
 
-constexpr double kMinPartnerDistanceInMeters = 0.00254;
+constexpr double kMinPartnerDistanceInMeters = 100 * kMetersPerMil;
 
 // False, with the range emptied, when next to nothing is left of it.
 bool KeepsLength(cTMRange& range)

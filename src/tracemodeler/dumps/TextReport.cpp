@@ -1,12 +1,14 @@
 #include "tracemodeler/dumps/Dumps.h"
 
+#include "host/Units.h"
+
 #include <locale>
 #include <ostream>
 
 namespace
 {
 
-constexpr double kMilsPerMeter = 39370.07874015748;
+constexpr double kMilsPerMeter = 1 / kMetersPerMil;
 
 // It ends with a line break.
 std::string LocalTime(std::time_t time)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Units.h"
+
 // Rules and schemes hold hertz, metres and fractions; the dialogs show handier units.
 struct DisplayUnit
 {
@@ -9,5 +11,5 @@ struct DisplayUnit
 };
 
 constexpr DisplayUnit kShownInGigahertz{"GHz", 1e-9, 1e9};
-constexpr DisplayUnit kShownInMillimeters{"mm", 1000, 0.001};
+constexpr DisplayUnit kShownInMillimeters{"mm", kMillimetersPerMeter, 1 / kMillimetersPerMeter};
 constexpr DisplayUnit kShownInPercent{"%", 100, 0.01};
