@@ -87,8 +87,13 @@ bool CDRCRule::IsAuto(eRuleParam id) const
 
 void CDRCRule::SetAuto(eRuleParam id, bool automatic) const
 {
-    if (const RuleParam* param = FindParam(id))
-        SetUserFlags(automatic ? GetUserFlags() | param->autoBit : GetUserFlags() & ~param->autoBit);
+    const RuleParam* param = FindParam(id);
+    if (!param)
+        return;
+    if (automatic)
+        RaiseUserFlags(rule, param->autoBit);
+    else
+        ClearUserFlags(rule, param->autoBit);
 }
 
 void CDRCRule::SetDefaults(const iDRCSettings& settings) const
