@@ -27,7 +27,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
 
 // Whatever happens, even a power cut, the file is afterwards the old one or the new one, whole. It keeps its
-// permissions, and a link to it stays a link. A read-only file is not replaced.
+// permissions and, where the process may set them, its owner and group; a link to it stays a link. A read-only file
+// is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 // This system's folder within the user's configuration. It need not exist.
