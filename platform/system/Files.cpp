@@ -174,6 +174,13 @@ std::string ReadWholeFile(const fs::path& path, std::error_code& error)
     return error ? std::string() : content;
 }
 
+std::string DescribeReadError(const std::error_code& error)
+{
+    if (error == std::errc::invalid_argument)
+        return "is not a regular file";
+    return "cannot be read (" + error.message() + ')';
+}
+
 std::error_code ReplaceFile(const fs::path& path, std::string_view content)
 {
     const fs::path target = FollowLinks(path);
@@ -203,6 +210,7 @@ fs::path GetUserConfigFolder()
     constexpr char kFolderName[] = "return-path-drc";
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
         return fs::path(config) / kFolderName;
+    // Not the current folder, which would be a different one at each run.
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "") / ".config" / kFolderName;
+    return home && *home ? fs::path(home) / ".config" / kFolderName : fs::path();
 }
