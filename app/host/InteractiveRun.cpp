@@ -84,8 +84,10 @@ private:
         if (!unread)
             return;
         std::fprintf(stderr, "drchost: %s\n", unread->what());
-        MessageBox(nullptr, std::string(unread->what()) + "\nThe first save of the rules leaves them out.", "drchost",
-                   MB_ICONEXCLAMATION);
+        MessageBox(nullptr,
+                   std::string(unread->what()) +
+                       "\nThe first save of the rules file drops what the module cannot read.",
+                   "drchost", MB_ICONEXCLAMATION);
     }
 
     // A window that was open already stays where the user has put it.
