@@ -19,7 +19,11 @@ public:
     virtual ~RulesStorage() = default;
 
     const std::vector<StoredRule>& GetRules() const { return rules; }
-    void SetRules(std::vector<StoredRule> newRules) { rules = std::move(newRules); }
+    void SetRules(std::vector<StoredRule> newRules)
+    {
+        rules = std::move(newRules);
+        taken.clear();
+    }
 
     // The places in GetRules() of the rules whose records the module could not read when it last opened them, and
     // which are gone from its next hand-over. Each is told once.
