@@ -32,7 +32,7 @@ public:
 
     std::string Define(const JsonValue& value)
     {
-        std::string name = value.AsString();
+        std::string name = value.AsName();
         if (!indexes.try_emplace(name, static_cast<int>(indexes.size())).second)
             value.Refuse("there is already a " + kind + ' ' + Quoted(name));
         return name;
@@ -170,7 +170,7 @@ class BoardReader
 public:
     Board Read(const JsonValue& root) &&
     {
-        board.name = root["name"].AsString();
+        board.name = root["name"].AsName();
         board.clearance = ReadLength(root["clearance"]);
         ReadLayers(root["layers"]);
         ReadEach(root["nets"].AsList(), &BoardReader::ReadNet);

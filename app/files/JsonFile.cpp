@@ -1,32 +1,80 @@
 #include "app/files/JsonFile.h"
 
 #include "app/files/FileError.h"
+#include "system/Files.h"
 #include "system/String.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace
 {
 
-std::string ReadText(const std::string& path)
+// The parser keeps every character since its last token for the message of an error, eight for a line end, so that
+// a long run of blank lines before a bad byte took gigabytes. It is given the text with each run of white space
+// between tokens cut to its first character, which changes nothing that it reads.
+class TokenText
 {
-    const auto close = [](std::FILE* file) { std::fclose(file); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"));
-    std::string text;
-    char block[1 << 16];
-    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
-        text.append(block, count);
-    if (!file || std::ferror(file.get()))
-        throw FileError(path, "", Format("cannot be read (%s)", std::strerror(errno)));
-    return text;
-}
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    static TokenText Begin(std::string_view text) { return TokenText(text.data(), text.data() + text.size()); }
+    static TokenText End(std::string_view text)
+    {
+        return TokenText(text.data() + text.size(), text.data() + text.size());
+    }
+
+    const char& operator*() const { return *at; }
+    bool operator==(const TokenText& other) const { return at == other.at; }
+
+    TokenText& operator++()
+    {
+        Pass(*at++);
+        while (at != end && !inString && afterBlank && IsBlank(*at))
+            ++at;
+        return *this;
+    }
+
+    // From 1, in the whole text, for the place that the parser gives from 1 in what it was given.
+    static std::size_t WholeTextByte(std::string_view text, std::size_t byte)
+    {
+        TokenText position = Begin(text);
+        for (std::size_t count = 1; count < byte && position.at != position.end; ++count)
+            ++position;
+        return position.at - text.data() + 1;
+    }
+
+private:
+    TokenText(const char* at, const char* end) : at(at), end(end) {}
+
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    void Pass(char c)
+    {
+        afterBlank = !inString && IsBlank(c);
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+
+    const char* at;
+    const char* end;
+    bool inString = false;
+    bool escaped = false;
+    bool afterBlank = false;
+};
 
 // `byte` counts from 1.
 std::string LineAndColumn(std::string_view text, std::size_t byte)
@@ -49,26 +97,37 @@ struct ErrorFinder : nlohmann::detail::json_sax_acceptor<nlohmann::json>
     std::size_t byte = 1;
 };
 
-nlohmann::json Parse(const std::string& path)
+nlohmann::json Parse(const std::string& path, const std::string& text)
 {
-    const std::string text = ReadText(path);
+    const auto lineAndColumn = [&text](std::size_t byte) {
+        return LineAndColumn(text, TokenText::WholeTextByte(text, byte));
+    };
     try
     {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(TokenText::Begin(text), TokenText::End(text));
     }
     catch (const nlohmann::json::parse_error& error)
     {
-        throw FileError(path, LineAndColumn(text, error.byte), "not valid JSON");
+        throw FileError(path, lineAndColumn(error.byte), "not valid JSON");
     }
     catch (const nlohmann::json::out_of_range&)
     {
         ErrorFinder finder;
-        nlohmann::json::sax_parse(text, &finder);
-        throw FileError(path, LineAndColumn(text, finder.byte), "the number is too large");
+        nlohmann::json::sax_parse(TokenText::Begin(text), TokenText::End(text), &finder);
+        throw FileError(path, lineAndColumn(finder.byte), "the number is too large");
     }
 }
 
 } // namespace
+
+std::string ReadTextFile(const std::string& path)
+{
+    std::error_code error;
+    std::string text = ReadWholeFile(path, error);
+    if (error)
+        throw FileError(path, "", DescribeReadError(error));
+    return text;
+}
 
 JsonValue::JsonValue(const nlohmann::json& value, const std::string& file, std::string place)
     : value(&value), file(&file), place(std::move(place))
@@ -108,6 +167,15 @@ std::string JsonValue::AsString() const
     if (!value->is_string())
         Refuse("must be a text");
     return value->get<std::string>();
+}
+
+std::string JsonValue::AsName() const
+{
+    // The module reads a name up to its first NUL, and would take one with a NUL for another.
+    std::string name = AsString();
+    if (name.find('\0') != name.npos)
+        Refuse("must not hold a NUL character");
+    return name;
 }
 
 double JsonValue::AsNumber() const
@@ -162,7 +230,11 @@ std::string JsonValue::PlaceOf(const char* key) const
     return place.empty() ? key : place + '.' + key;
 }
 
-JsonFile::JsonFile(const std::string& path) : path(path), root(std::make_unique<nlohmann::json>(Parse(path))) {}
+JsonFile::JsonFile(const std::string& path) : JsonFile(path, ReadTextFile(path)) {}
+
+JsonFile::JsonFile(const std::string& path, const std::string& text)
+    : path(path), root(std::make_unique<nlohmann::json>(Parse(path, text)))
+{}
 
 JsonFile::~JsonFile() = default;
 

@@ -20,6 +20,8 @@ public:
 
     std::vector<JsonValue> AsList() const;
     std::string AsString() const;
+    // A text without NUL characters.
+    std::string AsName() const;
     double AsNumber() const;
     int AsInt() const;
     bool AsBool() const;
@@ -39,11 +41,16 @@ private:
     std::string place;
 };
 
+// A regular file, whole. Throws FileError.
+std::string ReadTextFile(const std::string& path);
+
 // Throws FileError for a file that is unreadable or is not JSON.
 class JsonFile
 {
 public:
     explicit JsonFile(const std::string& path);
+    // The text that was read from the file.
+    JsonFile(const std::string& path, const std::string& text);
     ~JsonFile();
 
     JsonValue GetRoot() const;

@@ -17,7 +17,7 @@ std::vector<std::string> ReadNames(const JsonValue& rule, const char* key)
 {
     std::vector<std::string> names;
     for (const JsonValue& name : rule.ListOrEmpty(key))
-        names.push_back(name.AsString());
+        names.push_back(name.AsName());
     return names;
 }
 
@@ -69,15 +69,39 @@ Json ToJson(const StoredRule& rule)
             {"validationErrors", ToJson(rule.validationErrors)}};
 }
 
+// A file that cannot be read now counts as changed, unless it was absent before as well.
+RulesFileText ReadCurrentText(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::string text = ReadWholeFile(path, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return std::nullopt;
+    return error ? "" : text;
+}
+
+// Another run of the same rules may have saved the same text meanwhile, which loses nothing.
+bool IsUnchangedOrSame(const std::filesystem::path& path, const RulesFileText& seen, const std::string& text)
+{
+    const RulesFileText current = ReadCurrentText(path);
+    return current == seen || current == text;
+}
+
 } // namespace
 
-std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path)
+std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path, RulesFileText* seen)
 {
     std::error_code error;
     if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found)
+    {
+        if (seen)
+            seen->reset();
         return {};
+    }
 
-    const JsonFile file(path);
+    const std::string text = ReadTextFile(path);
+    if (seen)
+        *seen = text;
+    const JsonFile file(path, text);
     file.RequireFormat(kFormat);
     std::vector<StoredRule> rules;
     for (const JsonValue& rule : file.GetRoot()["rules"].AsList())
@@ -85,12 +109,16 @@ std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path)
     return rules;
 }
 
-void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredRule>& rules)
+void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredRule>& rules, RulesFileText* seen)
 {
     constexpr int kIndent = 2;
     const Json root = {{"format", kFormat}, {"rules", ToJson(rules)}};
     // JSON cannot hold bytes that are not UTF-8; each becomes the replacement character.
     const std::string text = root.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (seen && !IsUnchangedOrSame(path, *seen, text))
+        throw FileError(path, "", "has been changed by another program since it was read, so it is not overwritten");
     if (const std::error_code error = ReplaceFile(path, text))
         throw FileError(path, "", "cannot be written (" + error.message() + ')');
+    if (seen)
+        *seen = text;
 }

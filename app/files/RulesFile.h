@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,14 @@ struct StoredRule
     bool operator==(const StoredRule&) const = default;
 };
 
-// A file that does not exist holds no rules. Throws FileError for one that is unusable.
-std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path);
+// What a rules file held when this process last read or wrote it; nothing when there was no file.
+using RulesFileText = std::optional<std::string>;
 
-// Throws FileError, and then leaves the old file.
-void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredRule>& rules);
+// A file that does not exist holds no rules. Throws FileError for one that is unusable.
+std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path, RulesFileText* seen = nullptr);
+
+// Throws FileError, and then leaves the old file. Given what was `seen` of it, a file that holds anything else, nor the
+// new text, has been changed by someone else since, and is left too, so as not to lose their rules. `seen` becomes
+// what is written.
+void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredRule>& rules,
+                    RulesFileText* seen = nullptr);

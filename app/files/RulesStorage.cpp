@@ -3,6 +3,7 @@
 #include "app/files/FileError.h"
 #include "boarddb/Board.h"
 #include "host/DataList.h"
+#include "system/String.h"
 
 #include <algorithm>
 #include <string_view>
@@ -80,37 +81,54 @@ class RuleItem final : public RecordItem<iDRCStoredRule, StoredRule>
 {
 public:
     RuleItem() = default;
-    RuleItem(const StoredRule& rule, const BoardNames& names) : RecordItem(&rule), names(&names) {}
+    RuleItem(const StoredRule& rule, const BoardNames& names, char& taken)
+        : RecordItem(&rule), names(&names), taken(&taken)
+    {}
 
     bool IsDone() const override { return stored->done; }
     bool IsVerified() const override { return stored->verified; }
     DRCList<iDRCFindingRecord> GetErrors() const override { return ListFindings(stored->errors); }
     DRCList<iDRCFindingRecord> GetValidationErrors() const override { return ListFindings(stored->validationErrors); }
-    DRCList<iBoardNet> GetNets() const override { return names->nets.Select(stored->nets); }
+
+    // The module asks for a rule's nets once it has read the record, and leaves one that it cannot read.
+    DRCList<iBoardNet> GetNets() const override
+    {
+        *taken = true;
+        return names->nets.Select(stored->nets);
+    }
+
     DRCList<iBoardNetClass> GetNetClasses() const override { return names->netClasses.Select(stored->netClasses); }
 
 private:
     const BoardNames* names = nullptr;
+    char* taken = nullptr;
 };
 
 class OpenRules final : public iDRCStoredRules
 {
 public:
-    OpenRules(const Board& board, std::vector<StoredRule> rules)
+    OpenRules(const Board& board, std::vector<StoredRule> rules, std::vector<char>& taken)
         : names{BoardItems<iBoardNet>(board.nets), BoardItems<iBoardNetClass>(board.netClasses)},
-          rules(std::move(rules))
-    {}
+          rules(std::move(rules)), taken(taken)
+    {
+        taken.assign(this->rules.size(), false);
+    }
 
     void Release() override { delete this; }
 
     DRCList<iDRCStoredRule> GetRules() const override
     {
-        return MakeDataList<iDRCStoredRule>(rules, [this](const StoredRule& rule) { return RuleItem(rule, names); });
+        std::vector<std::pair<const StoredRule*, char*>> items;
+        for (std::size_t index = 0; index < rules.size(); ++index)
+            items.emplace_back(&rules[index], &taken[index]);
+        return MakeDataList<iDRCStoredRule>(
+            items, [this](const auto& item) { return RuleItem(*item.first, names, *item.second); });
     }
 
 private:
     BoardNames names;
     std::vector<StoredRule> rules;
+    std::vector<char>& taken;
 };
 
 template <class Item>
@@ -146,25 +164,50 @@ RulesStorage::RulesStorage(const Board& board, std::vector<StoredRule> rules) : 
 
 DRCPtr<iDRCStoredRules> RulesStorage::OpenStoredRules(const std::string& streamName)
 {
-    return DRCPtr<iDRCStoredRules>(streamName == kRulesStream ? new OpenRules(board, rules) : nullptr);
+    return DRCPtr<iDRCStoredRules>(streamName == kRulesStream ? new OpenRules(board, rules, taken) : nullptr);
+}
+
+std::vector<std::size_t> RulesStorage::TakeUnreadRules()
+{
+    std::vector<std::size_t> unread;
+    for (std::size_t index = 0; index < taken.size(); ++index)
+    {
+        if (!taken[index])
+            unread.push_back(index);
+    }
+    taken.clear();
+    return unread;
 }
 
 void RulesStorage::AttachRulesData(const iDRCRulesData& data)
 {
+    taken.clear();
     rules.clear();
     ForEachItem(data.GetRules(), [this](const iDRCRuleData& rule) { rules.push_back(CopyRule(rule)); });
 }
 
+std::optional<FileError> DescribeUnreadRules(const std::filesystem::path& file, const std::vector<std::size_t>& unread)
+{
+    if (unread.empty())
+        return std::nullopt;
+    std::string places;
+    for (const std::size_t index : unread)
+        places += (places.empty() ? "" : ", ") + Format("rules[%zu].record", index);
+    return FileError(file, places, unread.size() == 1 ? "the module cannot read it" : "the module cannot read them");
+}
+
 RulesFileStorage::RulesFileStorage(const Board& board, std::filesystem::path path, SaveErrorHandler onSaveError)
-    : RulesStorage(board, ReadRulesFile(path)), path(std::move(path)), onSaveError(std::move(onSaveError))
-{}
+    : RulesStorage(board), path(std::move(path)), onSaveError(std::move(onSaveError))
+{
+    SetRules(ReadRulesFile(this->path, &seen));
+}
 
 void RulesFileStorage::AttachRulesData(const iDRCRulesData& data)
 {
     RulesStorage::AttachRulesData(data);
     try
     {
-        WriteRulesFile(path, GetRules());
+        WriteRulesFile(path, GetRules(), &seen);
         saveError.reset();
     }
     catch (const FileError& error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/files/FileError.h"
 #include "app/files/RulesFile.h"
 #include "host/Host.h"
 
@@ -18,7 +19,15 @@ public:
     virtual ~RulesStorage() = default;
 
     const std::vector<StoredRule>& GetRules() const { return rules; }
-    void SetRules(std::vector<StoredRule> newRules) { rules = std::move(newRules); }
+    void SetRules(std::vector<StoredRule> newRules)
+    {
+        rules = std::move(newRules);
+        taken.clear();
+    }
+
+    // The places in GetRules() of the rules whose records the module could not read when it last opened them, and
+    // which are gone from its next hand-over. Each is told once.
+    std::vector<std::size_t> TakeUnreadRules();
 
     const Board& GetBoard() const override { return board; }
     void SetProgressSink(iDRCProgressSink*) override {}
@@ -33,7 +42,12 @@ public:
 private:
     const Board& board;
     std::vector<StoredRule> rules;
+    // For each rule at the last opening, whether the module has taken it.
+    std::vector<char> taken;
 };
+
+// Names the records of a rules file at the places that TakeUnreadRules gives. Nothing when there are none.
+std::optional<FileError> DescribeUnreadRules(const std::filesystem::path& file, const std::vector<std::size_t>& unread);
 
 // Writes the rules file at every hand-over, and at no other time.
 class RulesFileStorage : public RulesStorage
@@ -51,6 +65,7 @@ public:
 
 private:
     std::filesystem::path path;
+    RulesFileText seen;
     SaveErrorHandler onSaveError;
     std::optional<std::string> saveError;
 };

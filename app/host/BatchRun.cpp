@@ -4,6 +4,8 @@
 #include "app/files/FindingInfo.h"
 #include "app/files/RulesStorage.h"
 #include "app/host/Module.h"
+#include "system/Process.h"
+#include "system/ScopeExit.h"
 #include "system/String.h"
 #include "window/Application.h"
 #include "window/dialogs/Dialog.h"
@@ -27,12 +29,23 @@ public:
     void PanTo(double, double) override {}
 };
 
-void PressButtons(const CommandLine& commandLine, iDRCHost& host)
+// A custom rule's findings are in the file that its engine writes, which no editor shows here.
+void NameResult(const std::string& file)
+{
+    std::puts(OneLine("result of a custom rule: " + file).c_str());
+}
+
+void PressButtons(const CommandLine& commandLine, RulesStorage& storage)
 {
     const CApplication application(APP_BATCH);
+    SetStandardEditorStandIn(NameResult);
+    const ScopeExit restoreEditor([] { SetStandardEditorStandIn(nullptr); });
     NoView view;
-    Module module(commandLine, host, view);
+    Module module(commandLine, storage, view);
     CDialog* window = module.OpenManagerWindow();
+    // The run would save the rules without them.
+    if (const std::optional<FileError> unread = DescribeUnreadRules(commandLine.rulesFile, storage.TakeUnreadRules()))
+        throw *unread;
     const int button = commandLine.mode == HOSTMODE_RUN ? kRunButton : kValidateButton;
     if (!window || !window->PressButton(button) || !window->PressButton(IDOK))
         throw std::runtime_error("the DRC Manager window does not answer");
@@ -62,10 +75,13 @@ void PrintFindings(const StoredRule& rule)
 std::vector<StoredRule> RunBatch(const CommandLine& commandLine)
 {
     const Board board = ReadBoardFile(commandLine.boardFile);
-    RulesStorage storage(board, ReadRulesFile(commandLine.rulesFile));
+    RulesFileText seen;
+    RulesStorage storage(board, ReadRulesFile(commandLine.rulesFile, &seen));
     PressButtons(commandLine, storage);
-    WriteRulesFile(commandLine.rulesFile, storage.GetRules());
+    // Also when the save then fails: the findings are not lost with it.
     for (const StoredRule& rule : storage.GetRules())
         PrintFindings(rule);
+    std::fflush(stdout);
+    WriteRulesFile(commandLine.rulesFile, storage.GetRules(), &seen);
     return storage.GetRules();
 }

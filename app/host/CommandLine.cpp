@@ -44,7 +44,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
-        const auto takeValue = [&] { return ++i < arguments.size() ? arguments[i] : ""; };
+        // An option is no value: "--rules --run" lacks the rules file. A file whose name begins so is "./-name".
+        const auto takeValue = [&] {
+            return ++i < arguments.size() && !arguments[i].starts_with('-') ? arguments[i] : std::string();
+        };
         const std::string& argument = arguments[i];
         if (argument == "--rules")
             SetPath(line.rulesFile, takeValue(), "rules file");
@@ -66,5 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         line.rulesFile = RulesFileBeside(line.boardFile);
     if (line.preferencesFolder.empty())
         line.preferencesFolder = GetUserConfigFolder();
+    if (line.preferencesFolder.empty())
+        throw UsageError("neither HOME nor XDG_CONFIG_HOME is set, so --preferences is needed");
     return line;
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace
@@ -48,7 +49,8 @@ class Workbench
 {
 public:
     Workbench(const CommandLine& commandLine, RulesStorage& storage)
-        : window(storage.GetBoard(), storage, [this] { OpenManager(); }), module(commandLine, storage, window)
+        : commandLine(commandLine), storage(storage), window(storage.GetBoard(), storage, [this] { OpenManager(); }),
+          module(commandLine, storage, window)
     {}
 
     void Run()
@@ -60,6 +62,7 @@ public:
         {
             FitOnScreen(window, WidgetOf(*manager)->width() + kRoomForFrame.width());
             BringForward(*WidgetOf(*manager));
+            WarnOfUnreadRules();
         }
         application.Run();
     }
@@ -68,7 +71,23 @@ private:
     void OpenManager()
     {
         if (const CDialog* manager = module.OpenManagerWindow())
+        {
             BringForward(*WidgetOf(*manager));
+            WarnOfUnreadRules();
+        }
+    }
+
+    // Before the first save, which keeps only what the module has.
+    void WarnOfUnreadRules()
+    {
+        const std::optional<FileError> unread = DescribeUnreadRules(commandLine.rulesFile, storage.TakeUnreadRules());
+        if (!unread)
+            return;
+        std::fprintf(stderr, "drchost: %s\n", unread->what());
+        MessageBox(nullptr,
+                   std::string(unread->what()) +
+                       "\nThe first save of the rules file drops what the module cannot read.",
+                   "drchost", MB_ICONEXCLAMATION);
     }
 
     // A window that was open already stays where the user has put it.
@@ -81,6 +100,8 @@ private:
         manager.activateWindow();
     }
 
+    const CommandLine& commandLine;
+    RulesStorage& storage;
     CApplication application{APP_INTERACTIVE};
     BoardWindow window;
     Module module;

@@ -2,13 +2,18 @@
 
 #include "system/ScopeExit.h"
 
+#include "system/String.h"
+
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -59,14 +64,46 @@ std::error_code WriteAndFlush(int file, std::string_view content)
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code WriteNewFile(const fs::path& path, std::string_view content, std::optional<mode_t> permissions)
+// A name that no other process has, also not one in another container that shares the folder under the same process
+// number. A file of that name is made here and only its maker deletes it; `path` stays empty when none is made.
+int CreateTemporaryFile(const fs::path& folder, mode_t mode, fs::path& path)
 {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions.value_or(DEFFILEMODE));
+    constexpr int kMostTries = 100;
+    for (int tries = 0; tries < kMostTries; ++tries)
+    {
+        std::uint64_t random = 0;
+        if (getrandom(&random, sizeof random, 0) != sizeof random)
+            return -1;
+        fs::path candidate = folder / Format(".drc-%016llx.tmp", static_cast<unsigned long long>(random));
+        const int file = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file >= 0)
+            path = std::move(candidate);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+// Owner and group, where the process may set them, as well as the permissions.
+void TakeOver(int file, const std::optional<struct stat>& old)
+{
+    if (!old)
+        return;
+    // Only the system's administrator may give a file away; a member of the old group may still keep that.
+    std::ignore = fchown(file, -1, old->st_gid);
+    std::ignore = fchown(file, old->st_uid, -1);
+    // Some file systems have no permissions, which is no reason to lose the content. A change of owner clears the
+    // set-id bits, so this comes after it.
+    fchmod(file, old->st_mode & ACCESSPERMS);
+}
+
+std::error_code WriteNewFile(const fs::path& folder, std::string_view content, const std::optional<struct stat>& old,
+                             fs::path& path)
+{
+    const int file = CreateTemporaryFile(folder, old ? old->st_mode & ACCESSPERMS : DEFFILEMODE, path);
     if (file < 0)
         return LastError();
-    // Some file systems have no permissions, which is no reason to lose the content.
-    if (permissions)
-        fchmod(file, *permissions);
+    TakeOver(file, old);
     const std::error_code error = WriteAndFlush(file, content);
     return close(file) == 0 || error ? error : LastError();
 }
@@ -137,27 +174,31 @@ std::string ReadWholeFile(const fs::path& path, std::error_code& error)
     return error ? std::string() : content;
 }
 
+std::string DescribeReadError(const std::error_code& error)
+{
+    if (error == std::errc::invalid_argument)
+        return "is not a regular file";
+    return "cannot be read (" + error.message() + ')';
+}
+
 std::error_code ReplaceFile(const fs::path& path, std::string_view content)
 {
     const fs::path target = FollowLinks(path);
-    std::optional<mode_t> permissions;
+    std::optional<struct stat> old;
     if (struct stat status = {}; stat(target.c_str(), &status) == 0)
     {
         if (const std::error_code error = RequireRegularFile(status))
             return error;
         if (access(target.c_str(), W_OK) != 0)
             return LastError();
-        permissions = status.st_mode & ACCESSPERMS;
+        old = status;
     }
 
-    // One of this name may be left from a process that was killed.
-    const fs::path temporary = target.parent_path() / (".drc-" + std::to_string(getpid()) + ".tmp");
-    unlink(temporary.c_str());
-
-    std::error_code error = WriteNewFile(temporary, content, permissions);
+    fs::path temporary;
+    std::error_code error = WriteNewFile(target.parent_path(), content, old, temporary);
     if (!error)
         fs::rename(temporary, target, error);
-    if (error)
+    if (error && !temporary.empty())
         unlink(temporary.c_str());
     else
         FlushFolder(target.parent_path());
@@ -169,6 +210,7 @@ fs::path GetUserConfigFolder()
     constexpr char kFolderName[] = "return-path-drc";
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
         return fs::path(config) / kFolderName;
+    // Not the current folder, which would be a different one at each run.
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "") / ".config" / kFolderName;
+    return home && *home ? fs::path(home) / ".config" / kFolderName : fs::path();
 }

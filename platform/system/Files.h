@@ -23,12 +23,18 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path);
 // The names of the files in a folder, without its subfolders, in the order of their bytes.
 std::vector<std::string> ListFiles(const std::string& folder);
 
-// Empty on failure, and `error` says why. Only a regular file is read.
+// Empty on failure, and `error` says why. Only a regular file is read: a named pipe, a device or /dev/zero is refused
+// at once, where it would be waited for, or read until memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
 
+// Why ReadWholeFile read nothing, as a user is told it after the file's name.
+std::string DescribeReadError(const std::error_code& error);
+
 // Whatever happens, even a power cut, the file is afterwards the old one or the new one, whole. It keeps its
-// permissions, and a link to it stays a link. A read-only file is not replaced.
+// permissions and, where the process may set them, its owner and group; a link to it stays a link. A read-only file
+// is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-// This system's folder within the user's configuration. It need not exist.
+// This system's folder within the user's configuration. It need not exist. Empty when neither XDG_CONFIG_HOME nor HOME
+// is set.
 std::filesystem::path GetUserConfigFolder();

@@ -14,6 +14,8 @@ namespace
 constexpr const char* kStandardEditor = "notepad.exe";
 constexpr const char* kDesktopOpener = "xdg-open";
 
+EditorStandIn standardEditorStandIn = nullptr;
+
 // Nobody waits for a child, so those that have ended are collected whenever another is started.
 void Adopt(pid_t child)
 {
@@ -56,8 +58,19 @@ std::string GetConfiguredTextEditor()
 
 bool StartTextEditor(const std::string& editor, const std::string& file)
 {
+    if (editor == kStandardEditor && standardEditorStandIn)
+    {
+        std::error_code ignored;
+        standardEditorStandIn(std::filesystem::absolute(NativePath(file), ignored));
+        return true;
+    }
     const std::vector<std::string> arguments{AsFileArgument(NativePath(file))};
     if (editor != kStandardEditor)
         return StartProcess(editor, arguments);
     return StartProcess(GetConfiguredTextEditor(), arguments) || StartProcess(kDesktopOpener, arguments);
+}
+
+void SetStandardEditorStandIn(EditorStandIn standIn)
+{
+    standardEditorStandIn = standIn;
 }

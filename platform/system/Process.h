@@ -13,3 +13,8 @@ std::string GetConfiguredTextEditor();
 // Starts an editor with the file as its one argument, spelled so that it cannot be taken for an option.
 // The editor "notepad.exe" stands for the configured text editor or, without one, the desktop's opener.
 bool StartTextEditor(const std::string& editor, const std::string& file);
+
+// A run without windows has no editor to show a file in: what would go to "notepad.exe" goes to `standIn` instead,
+// with the file's full name, and no program is started. Null restores the editor.
+using EditorStandIn = void (*)(const std::string& file);
+void SetStandardEditorStandIn(EditorStandIn standIn);

@@ -131,5 +131,6 @@ bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const 
 
 std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const std::string& name)
 {
-    return ReadValue(GetUserConfigFolder() / "registry.ini", keyPath, name);
+    const std::filesystem::path folder = GetUserConfigFolder();
+    return folder.empty() ? std::nullopt : ReadValue(folder / "registry.ini", keyPath, name);
 }

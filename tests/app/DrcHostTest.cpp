@@ -2,9 +2,13 @@
 #include "app/files/BoardFile.h"
 #include "app/files/FindingInfo.h"
 #include "app/files/RulesFile.h"
+#include "support/FakeEditor.h"
 #include "system/Files.h"
+#include "system/String.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -139,18 +143,34 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     const std::string rules = folder.Read(kRulesFile);
     const std::string brokenRules = R"({"format": 1, "rules": [{"record": 7}]})";
     folder.Write("broken.json", brokenRules);
+    // The module cannot read the first record, and a run would save the file without it.
+    const std::string unreadRules = Format(R"({"format": 1, "rules": [{"record": "garbage"}, {"record": %s}]})",
+                                           nlohmann::json(Rules().at(0).record).dump().c_str());
+    folder.Write("unread.json", unreadRules);
+    mkfifo(folder.Path("pipe.board.json").c_str(), S_IRUSR | S_IWUSR);
+    // The parser kept all of it for the message, eight bytes for each line end.
+    constexpr long kBlankLines = 120'000'000;
+    folder.Write("blank.board.json", std::string(kBlankLines, '\n') + '\x01');
     const std::string example = kExample;
     const std::pair<std::string, std::string> cases[] = {
         {"", "the board is missing; usage: drchost BOARD"},
         {example + "--fast", "unknown option --fast"},
         {example + "--run --rules", "the rules file is missing"},
+        {example + "--rules --run", "the rules file is missing"},
+        {"example.board.json --preferences --rules x", "the preferences folder is missing"},
         {example + "--run --validate", "more than one of --run and --validate"},
         {example + "second.board.json --run", "more than one board"},
         {example, "there is no display"},
         {"missing.board.json --run", "missing.board.json: "},
         {"broken.json --run", "broken.json: "},
         {example + "--run --rules broken.json", "broken.json: rules[0].record: "},
-        {example + "--run --rules no/such/folder.json", "no/such/folder.json: "}};
+        {example + "--run --rules no/such/folder.json", "no/such/folder.json: "},
+        {"pipe.board.json --run", "pipe.board.json: is not a regular file"},
+        {"/dev/zero --run", "/dev/zero: is not a regular file"},
+        {example + "--run --rules pipe.board.json", "pipe.board.json: is not a regular file"},
+        {example + "--validate --rules /dev/zero", "/dev/zero: is not a regular file"},
+        {"blank.board.json --run", Format("blank.board.json: line %ld, column 1: not valid JSON", kBlankLines + 1)},
+        {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"}};
 
     for (const auto& [arguments, message] : cases)
     {
@@ -163,18 +183,49 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     }
     EXPECT_EQ(folder.Read(kRulesFile), rules);
     EXPECT_EQ(folder.Read("broken.json"), brokenRules);
+    EXPECT_EQ(folder.Read("unread.json"), unreadRules);
 }
 
-TEST_F(DrcHost, ASaveThatRunsOutOfRoomIsReportedAndLeavesTheOldFile)
+TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)
+{
+    const Outcome homeless = StartHost(folder, "example.board.json --run", "unset HOME XDG_CONFIG_HOME");
+    EXPECT_EQ(homeless.status, 2);
+    EXPECT_THAT(homeless.errors, HasSubstr("neither HOME nor XDG_CONFIG_HOME is set, so --preferences is needed"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(".config")));
+
+    EXPECT_EQ(StartHost(folder, kExample + std::string("--run"), "unset HOME XDG_CONFIG_HOME").status, 1);
+}
+
+TEST_F(DrcHost, NamesTheResultOfACustomRuleAndOpensNoEditor)
+{
+    const FakeEditor opener("xdg-open");
+    folder.Write("engine/result.txt", "");
+    folder.Write("control.txt", "ODlibrary = " TINY_ENGINE_LIBRARY
+                                "\nproject = engine\ndesign = a\ndrc = b\nmodels = c\nresult = result.txt\n");
+    WriteRulesFile(folder.Path("custom.json"), {{"RULE (V:1.0)\nID:5\nENABLED:1\nTYPE_SPEC\nFILE:\"control.txt\"\n"}});
+
+    const Outcome outcome = StartHost(folder, kExample + std::string("--run --rules custom.json"),
+                                      "export PATH=" + opener.Folder() + ":$PATH");
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.output, "result of a custom rule: " + folder.Path("engine/result.txt") + "\n");
+    EXPECT_EQ(folder.Read("engine/result.txt"), "a\nb\nc\n");
+    EXPECT_FALSE(std::filesystem::exists(opener.Folder() + "/arguments"));
+}
+
+TEST_F(DrcHost, ASaveThatRunsOutOfRoomIsReportedAfterTheFindingsAndLeavesTheOldFile)
 {
     const std::string rules = folder.Read(kRulesFile);
     const std::vector<std::string> files = ListFiles(folder.Path());
 
+    // Room for the findings, but not for the rules file.
     const Outcome outcome = StartHost(folder, std::string(kExample) + "--run", "ulimit -f 1");
 
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.errors, StartsWith("drchost: example.rules.json: cannot be written"));
-    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(LineCount(outcome.errors), 1);
+    EXPECT_THAT(outcome.output, HasSubstr("error: rule \"Plane crossings\", net SPI_SCK at (60.00, 13.00): "));
     EXPECT_EQ(folder.Read(kRulesFile), rules);
     EXPECT_EQ(ListFiles(folder.Path()), files);
 }

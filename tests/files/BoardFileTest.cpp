@@ -106,6 +106,7 @@ TEST(BoardFile, TakesWhatIsOddButHasOnlyOneMeaning)
     EXPECT_EQ(readWith("2e9", "-1").nets[1].kneeFrequency, 0);
     EXPECT_THAT(readWith(R"(["P", "N"])", R"(["N", "P", "N"])").netClasses[0].nets, ElementsAre(2, 1));
     EXPECT_THAT(readWith(R"(["P"],)", R"(["P", "P"], "nets": [],)").electricalNets[0].nets, ElementsAre(1));
+    EXPECT_EQ(readWith(R"("name": "U1")", R"("name": "U\"  \\  1")").components[0].name, "U\"  \\  1");
 }
 
 TEST(BoardFile, NamesThePlaceAndTheProblem)
@@ -136,6 +137,7 @@ TEST(BoardFile, NamesThePlaceAndTheProblem)
         {R"(["N"])", R"(["P"])", R"(electricalNets[0].negative[0]: the net "P" is in an electrical net already)"},
         {R"("N", "positive")", R"("GND", "positive")", "electricalNets[0].name: must name one of its own nets"},
         {R"(["3"])", R"(["4"])", R"(components[0].pins[0].low[0]: there is no pin "4")"},
+        {R"({"name": "N"})", R"({"name": "N\u0000X"})", "nets[2].name: must not hold a NUL character"},
         {R"(, "pairedWith": "1")", "",
          "components[0].pins[0].pairedWith: must name another pin that is paired with this one"},
     };

@@ -36,6 +36,8 @@ TEST(RulesFile, AnUnusableOneIsRefusedWithThePlaceAndTheProblem)
         {R"({"format": 1, "layers": []})", "rules: is missing"},
         {R"({"format": 1, "rules": [{"record": "", "nets": ["A", 2]}]})", "rules[0].nets[1]: must be a text"},
         {R"({"format": 1, "rules": [{"record": "", "errors": [{"id": 1}]}]})", "rules[0].errors[0].record: is missing"},
+        {R"({"format": 1, "rules": [{"record": "", "nets": ["SIG\u0000X"]}]})",
+         "rules[0].nets[0]: must not hold a NUL character"},
     };
     const TemporaryFolder folder;
     const Board board;
@@ -76,4 +78,41 @@ TEST(RulesFile, AFailedSaveIsReportedUntilOneSucceeds)
     HandOver(storage);
     EXPECT_EQ(storage.GetSaveError(), std::nullopt);
     EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST(RulesFile, IsNotSavedOverTheRulesOfAnotherProgram)
+{
+    const OpenModule module(BoardBuilder::TwoLayers().Net("CLK"));
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("rules.json");
+    RulesFileStorage storage(module.board, path);
+    module.AddRule(DRCRULE_CROSS_AREA, {"CLK"});
+    HandOver(storage);
+    HandOver(storage);
+    EXPECT_EQ(storage.GetSaveError(), std::nullopt);
+
+    const std::string theirs = R"({"format": 1, "rules": [{"record": "theirs"}]})";
+    folder.Write("rules.json", theirs);
+    HandOver(storage);
+    EXPECT_THAT(storage.GetSaveError(), testing::Optional(path + ": has been changed by another program since it "
+                                                                 "was read, so it is not overwritten"));
+    EXPECT_EQ(folder.Read("rules.json"), theirs);
+}
+
+TEST(RulesFile, TheRecordsThatTheModuleCannotReadAreNamedOnce)
+{
+    const std::string readable = "RULE (V:1.0)\nID:1\nNAME:\"A\"\nENABLED:1\nTYPE_SPEC\nKF:1e9, FLAGS:0\nEND RULE\n\n";
+    OpenModule module(BoardBuilder::TwoLayers(), {{"garbage"}, {readable}, {"RULE (V:1.0)\nID:99\n"}});
+    const std::vector<std::size_t> unread = module.host.TakeUnreadRules();
+
+    EXPECT_THAT(unread, ElementsAre(0, 2));
+    EXPECT_THAT(DescribeUnreadRules("a.json", unread),
+                testing::Optional(testing::Property(&FileError::what, testing::StrEq("a.json: rules[0].record, "
+                                                                                     "rules[2].record: the module "
+                                                                                     "cannot read them"))));
+    EXPECT_THAT(module.host.TakeUnreadRules(), testing::IsEmpty());
+    module.Reopen();
+    EXPECT_THAT(module.host.TakeUnreadRules(), ElementsAre(0, 2));
+    module.HandOver();
+    EXPECT_THAT(module.host.TakeUnreadRules(), testing::IsEmpty());
 }

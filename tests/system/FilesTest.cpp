@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -26,6 +27,39 @@ TEST(Files, ReplacingKeepsLinksAndPermissionsAndLeavesNothingBehind)
     EXPECT_TRUE(fs::is_symlink(folder.Path("link")));
     EXPECT_EQ(fs::status(folder.Path("target")).permissions(), permissions);
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("link", "target"));
+}
+
+TEST(Files, ReplacingLeavesTheTemporaryFilesOfOthersAlone)
+{
+    // In another container that shares the folder, a process may have the same number as this one.
+    const TemporaryFolder folder;
+    const std::string theirs = ".drc-" + std::to_string(getpid()) + ".tmp";
+    folder.Write(theirs, "theirs");
+    const std::string path = folder.Write("file", "old");
+
+    EXPECT_FALSE(ReplaceFile(path, "new"));
+
+    EXPECT_EQ(folder.Read("file"), "new");
+    EXPECT_EQ(folder.Read(theirs), "theirs");
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(theirs, "file"));
+}
+
+TEST(Files, ReplacingKeepsTheOwnerAndTheGroupWhereItMay)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the administrator may give a file to another owner";
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 4322;
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("file", "old");
+    ASSERT_EQ(chown(path.c_str(), kOwner, kGroup), 0);
+
+    EXPECT_FALSE(ReplaceFile(path, "new"));
+
+    struct stat status = {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOwner);
+    EXPECT_EQ(status.st_gid, kGroup);
 }
 
 TEST(Files, AWriteThatStopsHalfWayLeavesTheOldFile)

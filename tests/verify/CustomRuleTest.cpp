@@ -4,6 +4,8 @@
 #include "system/Profile.h"
 #include "verify/custom/ControlFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -143,6 +145,18 @@ TEST_F(CustomRule, ValidationLooksForTheFileButNotIntoIt)
     CDRCRuleCustomFile(rule).SetFileName(project.Write("control.drc", "nonsense"));
     run.Validate();
     EXPECT_THAT(FindingsOf(rule), IsEmpty());
+}
+
+TEST_F(CustomRule, AControlFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    // A named pipe was waited for without end, and a device would be read for ever.
+    mkfifo(project.Path("pipe").c_str(), S_IRUSR | S_IWUSR);
+    for (const std::string& path : {project.Path("pipe"), std::string("/dev/zero")})
+    {
+        CDRCRuleCustomFile(rule).SetFileName(path);
+        run.Validate();
+        EXPECT_EQ(FindingsOf(rule), (Findings{{DRCVAL_BAD_CONTROL_FILE, "", {}, "Wrong control file"}})) << path;
+    }
 }
 
 TEST_F(CustomRule, WritesDiagnosticsOnlyOnRequest)

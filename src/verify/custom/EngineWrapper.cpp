@@ -11,7 +11,7 @@
 #include "verify/custom/ControlFile.h"
 #include "verify/custom/ODEngine.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -53,6 +53,23 @@ void ModelFirstNet(CDRCDatabase* database)
     modeler.HOR_NEI = 3;
     modeler.MAX_ANG = 15;
     modeler.Model(provider.GetCreateEnetHandle(assNet), false);
+}
+
+// Only a regular file: a named pipe would be waited for, and a device read for ever.
+std::string ReadControlText(const std::string& path)
+{
+    std::error_code error;
+    std::string text = ReadWholeFile(NativePath(path), error);
+    if (error)
+        throw ControlFileError(path + ' ' + DescribeReadError(error));
+    return text;
+}
+
+bool CanBeRead(const std::string& path)
+{
+    std::error_code error;
+    ReadWholeFile(NativePath(path), error);
+    return !error;
 }
 
 EngineFactory* LoadFactory(const std::string& library)
@@ -109,7 +126,7 @@ CDRCRuleVerifier::eValidation ODEngine_Wrapper::Validate()
     const std::string path = GetWrapper().GetFileName();
     if (!FileExists(path))
         ReportProblem(DRCVAL_NO_CONTROL_FILE, "Control file doesn't exist");
-    else if (!std::ifstream(NativePath(path)))
+    else if (!CanBeRead(path))
         ReportProblem(DRCVAL_BAD_CONTROL_FILE, kWrongControlFile);
     return VALIDATION_COMPLETE;
 }
@@ -138,7 +155,7 @@ bool ODEngine_Wrapper::Run()
 
 void ODEngine_Wrapper::Check()
 {
-    std::ifstream text(NativePath(GetWrapper().GetFileName()));
+    std::istringstream text(ReadControlText(GetWrapper().GetFileName()));
     const ControlFile control = ReadControlFile(text);
     EngineFactory* factory = LoadFactory(control.library);
     const auto bracket = Bracket(*listener);

@@ -175,6 +175,18 @@ void DrawBoardAndFindings(const TemporaryFolder& folder)
     window.grab();
 }
 
+// A custom rule's result file is named, but is no finding.
+bool HasFindings(const std::string& output)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.starts_with("result of a custom rule: "))
+            return true;
+    }
+    return false;
+}
+
 testing::AssertionResult RunsOrIsRefused(Files files, bool isValid)
 {
     const TemporaryFolder folder;
@@ -184,7 +196,7 @@ testing::AssertionResult RunsOrIsRefused(Files files, bool isValid)
     const auto [status, output, errors] = RunOn(folder, files);
 
     const bool refused = !isValid && status == kRefused && errors.starts_with("drchost: a.") && LineCount(errors) == 1;
-    const bool ran = errors.empty() && status == (output.empty() ? 0 : 1);
+    const bool ran = errors.empty() && status == (HasFindings(output) ? 1 : 0);
     if (!ran && !refused)
         return testing::AssertionFailure() << "status " << status << "\n" << errors;
     if (ran)
@@ -199,7 +211,7 @@ struct Damage
 {
     const char* name;
     Files (*makeFiles)(Dice&);
-    // The board file and the rules file are such that the host must take them.
+    // The board file and the rules file are such that the host must take them, and the module each record.
     bool isValid;
 };
 
@@ -236,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
     , Damaged,
     testing::Values(Damage{"BoardFile", WithDamagedBoardFile, false}, Damage{"ExampleLayout", WithDamagedExample, true},
                     Damage{"SampleLayout", WithDamagedSample, true}, Damage{"RulesFile", WithDamagedRulesFile, false},
-                    Damage{"Records", WithDamagedRecords, true}, Damage{"Scheme", WithDamagedScheme, true},
+                    Damage{"Records", WithDamagedRecords, false}, Damage{"Scheme", WithDamagedScheme, true},
                     Damage{"ControlFile", WithDamagedControlFile, true}),
     [](const auto& test) { return test.param.name; });
