@@ -61,8 +61,8 @@ bool IsBeside(const cSegmet& strip, const ModelledTrace& trace, const TraceRefer
     return &strip != mains[side] && !IsBehind(strip, trace, mains[side], side);
 }
 
-// What sticks out beyond the main strip, on one side only.
-void AddOverhang(const ModelledTrace& trace, const cSegmet& strip, const cSegmet& main, int margin)
+// What sticks out beyond the main strip, on either side.
+void AddOverhangs(const ModelledTrace& trace, const cSegmet& strip, const cSegmet& main, int margin)
 {
     const auto edgesOf = [&](const cSegmet& each) {
         const int centre = trace.DistanceTo(each.offset);
@@ -72,7 +72,7 @@ void AddOverhang(const ModelledTrace& trace, const cSegmet& strip, const cSegmet
     const auto [low, high] = edgesOf(strip);
     if (high > mainHigh + margin)
         AddItem(trace, strip, (mainHigh + high) / 2, high - mainHigh);
-    else if (low < mainLow - margin)
+    if (low < mainLow - margin)
         AddItem(trace, strip, (mainLow + low) / 2, mainLow - low);
 }
 
@@ -184,7 +184,7 @@ void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side,
     AddMainItem(trace, main, side);
     for (const cSegmet* strip : strips)
         if (IsBehind(*strip, trace, &main, side))
-            AddOverhang(trace, *strip, main, minPathWidth);
+            AddOverhangs(trace, *strip, main, minPathWidth);
 }
 
 void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const std::array<MainStrips, 2>& mains) const

@@ -290,6 +290,18 @@ TEST_P(TraceModel, SignsDistancesByEachTracesOwnDirection)
     EXPECT_NEAR(LinkedLength("N", 0.3), 30, 0.01);
 }
 
+// Of the only trace of the net, with the distances to its left in the board as built.
+std::vector<std::string> ReferenceItemsOf(const std::string& net, const Placement& placed)
+{
+    const ODB_DRCTrace trace = PathOfNet(net).GetLastTrace();
+    const double left = placed.mirrored == placed.reversed ? 1 : -1;
+    std::vector<std::string> items;
+    for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
+        items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
+                               left * item.GetHorizontalDistance() / Mm(1)));
+    return items;
+}
+
 TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
 {
     Load(BoardBuilder::FourLayers()
@@ -299,15 +311,22 @@ TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
              .Area("GND", "Power", Rectangle({0, 17}, {60, 25}))
              .Route("S", "Top", {{5, 20}, {55, 20}}));
     ASSERT_TRUE(Model("S"));
-    const ODB_DRCTrace trace = PathOfNet("S").GetLastTrace();
-    const double left = Placed().mirrored == Placed().reversed ? 1 : -1;
+    EXPECT_THAT(
+        ReferenceItemsOf("S", Placed()),
+        UnorderedElementsAre("Top: 2.000 wide at 3.000", "Ground: 4.000 wide at -1.000", "Power: 4.000 wide at 3.000"));
+}
 
-    std::vector<std::string> items;
-    for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
-        items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
-                               left * item.GetHorizontalDistance() / Mm(1)));
-    EXPECT_THAT(items, UnorderedElementsAre("Top: 2.000 wide at 3.000", "Ground: 4.000 wide at -1.000",
-                                            "Power: 4.000 wide at 3.000"));
+TEST_P(TraceModel, AddsWhatSticksOutOnEitherSideOfTheNearestArea)
+{
+    Load(BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Area("GND", "Ground", Rectangle({0, 19.5}, {60, 21.5}))
+             .Area("GND", "Power", Rectangle({0, 17}, {60, 25}))
+             .Route("S", "Top", {{5, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_THAT(ReferenceItemsOf("S", Placed()),
+                UnorderedElementsAre("Ground: 2.000 wide at 0.500", "Power: 3.500 wide at 3.250",
+                                     "Power: 2.500 wide at -1.750"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TraceModel,
