@@ -174,6 +174,17 @@ std::vector<Scene> PairScenes()
         {"split between the branches", WithPair(OverSplit(30, 0), {{29, 5}, {29, 35}}, {{32, 5}, {32, 35}})},
         {"crowded cross section", WithPair(BesideComb(), positive, negative)},
         {"far apart over a bare plane", WithPair(BoardBuilder::TwoLayers(), {{5, 0}, {55, 0}}, {{5, 19}, {55, 24}})},
+        // The strips of the two areas overlap by less than their rounding; each lies under one branch.
+        {"over two areas a hair apart", BoardBuilder::FourLayers()
+                                            .Supply("GND", 0)
+                                            .Supply("VCC", 3.3)
+                                            .Supply("VDD", 2.5)
+                                            .Area("VCC", "Ground", Rectangle({0, 16.01}, {60, 25}))
+                                            .Area("VDD", "Ground", Rectangle({0, 7}, {60, 16}))
+                                            .Area("GND", "Power", Rectangle({0, 15}, {60, 25}))
+                                            .Route("P", "Top", {{5, 20}, {55, 20}})
+                                            .Route("N", "Bottom", {{5, 12}, {55, 12}})
+                                            .Pair("P", "N")},
         {"on two layers", BoardBuilder::FourLayers()
                               .Supply("GND", 0)
                               .Supply("VCC", 3.3)
