@@ -185,6 +185,17 @@ std::vector<Scene> PairScenes()
                                             .Route("P", "Top", {{5, 20}, {55, 20}})
                                             .Route("N", "Bottom", {{5, 12}, {55, 12}})
                                             .Pair("P", "N")},
+        // The strips of the area beside them end just before one branch bends, so that branch has no stretch left
+        // where the other still runs on.
+        {"bending apart where an area beside them ends",
+         BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Supply("VCC", 3.3)
+             .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}))
+             .Area("VCC", "Power", Rectangle({26, 0}, {28.6, 19.94}))
+             .Route("N", "Top", {{30, 5}, {30, 20}, {29.75, 20.25}, {29.75, 35}}, 0.2032)
+             .Route("P", "Top", {{30.36, 5}, {30.36, 20.15}, {30.26, 20.25}, {30.26, 35}}, 0.2032)
+             .Pair("P", "N")},
         {"on two layers", BoardBuilder::FourLayers()
                               .Supply("GND", 0)
                               .Supply("VCC", 3.3)
