@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace
 {
@@ -36,8 +37,7 @@ void AddWholeStrip(const ModelledTrace& trace, const cSegmet& strip)
 
 void AddMainItem(const ModelledTrace& trace, const cSegmet& strip, eSide side)
 {
-    const ODB_DRCArea area = trace.piece->covers[side].area.GetArea();
-    trace.trace.AddReference(NewItem(area, trace.DistanceTo(strip.offset), ToUnits(strip.width), side));
+    trace.trace.AddReference(NewItem(strip.area.GetArea(), trace.DistanceTo(strip.offset), ToUnits(strip.width), side));
 }
 
 // Whether the strip lies over or under the trace, farther out than the main one.
@@ -61,8 +61,8 @@ bool IsBeside(const cSegmet& strip, const ModelledTrace& trace, const TraceRefer
     return &strip != mains[side] && !IsBehind(strip, trace, mains[side], side);
 }
 
-// What sticks out beyond the main strip, on one side only.
-void AddOverhang(const ModelledTrace& trace, const cSegmet& strip, const cSegmet& main, int margin)
+// What sticks out beyond the main strip, on either side.
+void AddOverhangs(const ModelledTrace& trace, const cSegmet& strip, const cSegmet& main, int margin)
 {
     const auto edgesOf = [&](const cSegmet& each) {
         const int centre = trace.DistanceTo(each.offset);
@@ -72,7 +72,7 @@ void AddOverhang(const ModelledTrace& trace, const cSegmet& strip, const cSegmet
     const auto [low, high] = edgesOf(strip);
     if (high > mainHigh + margin)
         AddItem(trace, strip, (mainHigh + high) / 2, high - mainHigh);
-    else if (low < mainLow - margin)
+    if (low < mainLow - margin)
         AddItem(trace, strip, (mainLow + low) / 2, mainLow - low);
 }
 
@@ -121,6 +121,37 @@ struct TraceEnd
     std::pair<int, SYS_Point> GetPlace() const { return {trace.GetLayer().GetStackupIndex(), trace.GetEnd(end)}; }
 };
 
+// The strips over and under a trace that cover it, each side's list led by the first on the nearest layer.
+class CoveringStrips
+{
+public:
+    explicit CoveringStrips(const ODB_DRCTrace& trace) : layer(trace.GetLayer().GetStackupIndex()) {}
+
+    // One on the trace's own layer is passed over.
+    void Add(const cSegmet& strip)
+    {
+        const int index = strip.area.GetArea().GetLayer().GetStackupIndex();
+        if (index == layer)
+            return;
+        const eSide side = index < layer ? SIDE_TOP : SIDE_BOTTOM;
+        std::optional<int>& nearest = nearestLayers[side];
+        if (nearest && (side == SIDE_TOP ? *nearest >= index : *nearest <= index))
+            lists[side].push_back(&strip);
+        else
+        {
+            lists[side].insert(lists[side].begin(), &strip);
+            nearest = index;
+        }
+    }
+
+    const std::vector<const cSegmet*>& On(eSide side) const { return lists[side]; }
+
+private:
+    int layer;
+    std::array<std::vector<const cSegmet*>, 2> lists;
+    std::array<std::optional<int>, 2> nearestLayers;
+};
+
 } // namespace
 
 TraceReferences::TraceReferences(const cTMTraceEdge& edge, int minPathWidth) : minPathWidth(minPathWidth)
@@ -138,13 +169,15 @@ TraceReferences::TraceReferences(const cTMTraceEdge& edge, int minPathWidth) : m
 
 void TraceReferences::StoreReferences(const ModelledTrace& trace) const
 {
-    const MainStrips mains = FindMainStrips(trace);
+    CoveringStrips covering(trace.trace);
     for (const cSegmet* strip : strips)
-        if (IsBeside(*strip, trace, mains))
+        if (strip->Covers(*trace.piece))
+            covering.Add(*strip);
+        else
             AddWholeStrip(trace, *strip);
     for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
-        if (mains[side])
-            AddPlaneReferences(trace, side, *mains[side]);
+        if (!covering.On(side).empty())
+            AddPlaneReferences(trace, side, covering.On(side));
 }
 
 void TraceReferences::StoreDiffReferences(const Pair& pair) const
@@ -179,12 +212,12 @@ TraceReferences::MainStrips TraceReferences::FindMainStrips(const ModelledTrace&
     return mains;
 }
 
-void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side, const cSegmet& main) const
+void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side, const Strips& covering) const
 {
+    const cSegmet& main = *covering.front();
     AddMainItem(trace, main, side);
-    for (const cSegmet* strip : strips)
-        if (IsBehind(*strip, trace, &main, side))
-            AddOverhang(trace, *strip, main, minPathWidth);
+    for (const cSegmet* strip : covering | std::views::drop(1))
+        AddOverhangs(trace, *strip, main, minPathWidth);
 }
 
 void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const std::array<MainStrips, 2>& mains) const

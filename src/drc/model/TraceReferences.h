@@ -16,16 +16,20 @@ public:
 
     TraceReferences(const cTMTraceEdge& edge, int minPathWidth);
 
+    // The strips that do not cover the trace lie beside it. Of those over it, and of those under it, the first on
+    // the nearest layer is its reference, and the others add what sticks out beyond that one.
     void StoreReferences(const ModelledTrace& trace) const;
     // Both traces get the same strips but for those far to one side, and each marks the ones over and under itself.
     void StoreDiffReferences(const Pair& pair) const;
 
 private:
+    using Strips = std::vector<const cSegmet*>;
+
     MainStrips FindMainStrips(const ModelledTrace& trace) const;
-    void AddPlaneReferences(const ModelledTrace& trace, eSide side, const cSegmet& main) const;
+    void AddPlaneReferences(const ModelledTrace& trace, eSide side, const Strips& covering) const;
     void AddDiffPlaneReferences(const Pair& pair, eSide side, const std::array<MainStrips, 2>& mains) const;
 
-    std::vector<const cSegmet*> strips;
+    Strips strips;
     int minPathWidth;
 };
 

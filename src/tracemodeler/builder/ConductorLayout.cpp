@@ -118,7 +118,12 @@ bool MergeStrip(cSegmet& kept, const cSegmet& other, const cTMPieces& traces)
     const double reach = (kept.width + other.width + kMetersPerMil) * 0.5;
     if (kept.layer != other.layer || std::abs(ToMeters(other.offset - kept.offset)) >= reach)
         return false;
-    if (DistanceToTraces(other, traces) < DistanceToTraces(kept, traces))
+    const int keptDistance = DistanceToTraces(kept, traces);
+    const int otherDistance = DistanceToTraces(other, traces);
+    // One band would name one of the areas over the traces of the other.
+    if (kept.area != other.area && keptDistance < 0 && otherDistance < 0)
+        return false;
+    if (otherDistance < keptDistance)
         kept.area = other.area;
     const Band a = Band::Of(kept);
     const Band b = Band::Of(other);

@@ -8,12 +8,9 @@ namespace
 
 struct Candidate
 {
-    bool onTwoLayers;
     int distance;
     std::size_t first;
     std::size_t second;
-
-    std::pair<bool, int> Rank() const { return {onTwoLayers, distance}; }
 };
 
 // A plane with holes shields no segment as a whole, so the search for partners looks through it.
@@ -30,8 +27,8 @@ std::vector<Candidate> BestCandidatesFirst(const cTMPieces& pieces, const cTMPai
         for (std::size_t j = i + 1; j < pieces.size(); ++j)
             if (const cSegmet& a = *pieces[i], &b = *pieces[j];
                 areBranchesOfPair(a.trace, b.trace) && !IsMetalBetween(a, b))
-                candidates.push_back({a.layer != b.layer, std::abs(a.offset - b.offset), i, j});
-    std::ranges::stable_sort(candidates, {}, &Candidate::Rank);
+                candidates.push_back({std::abs(a.offset - b.offset), i, j});
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
     return candidates;
 }
 

@@ -15,6 +15,5 @@ struct cTMPairedPieces
 using cTMPairTest = std::function<bool(const ODB_DRCPath&, const ODB_DRCPath&)>;
 
 // Names each trace piece of an edge once, in their order. A meander brings several pieces of either branch into
-// one edge, so the closest are paired first, and those on one layer before those on two. Pieces with
-// metal between them are no pair.
+// one edge, so the closest are paired first. Pieces with metal between them are no pair.
 std::vector<cTMPairedPieces> PairUpPieces(const cTMPieces& pieces, const cTMPairTest& areBranchesOfPair);

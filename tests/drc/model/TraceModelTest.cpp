@@ -174,6 +174,28 @@ std::vector<Scene> PairScenes()
         {"split between the branches", WithPair(OverSplit(30, 0), {{29, 5}, {29, 35}}, {{32, 5}, {32, 35}})},
         {"crowded cross section", WithPair(BesideComb(), positive, negative)},
         {"far apart over a bare plane", WithPair(BoardBuilder::TwoLayers(), {{5, 0}, {55, 0}}, {{5, 19}, {55, 24}})},
+        // The strips of the two areas overlap by less than their rounding; each lies under one branch.
+        {"over two areas a hair apart", BoardBuilder::FourLayers()
+                                            .Supply("GND", 0)
+                                            .Supply("VCC", 3.3)
+                                            .Supply("VDD", 2.5)
+                                            .Area("VCC", "Ground", Rectangle({0, 16.01}, {60, 25}))
+                                            .Area("VDD", "Ground", Rectangle({0, 7}, {60, 16}))
+                                            .Area("GND", "Power", Rectangle({0, 15}, {60, 25}))
+                                            .Route("P", "Top", {{5, 20}, {55, 20}})
+                                            .Route("N", "Bottom", {{5, 12}, {55, 12}})
+                                            .Pair("P", "N")},
+        // The strips of the area beside them end just before one branch bends, so that branch has no stretch left
+        // where the other still runs on.
+        {"bending apart where an area beside them ends",
+         BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Supply("VCC", 3.3)
+             .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}))
+             .Area("VCC", "Power", Rectangle({26, 0}, {28.6, 19.94}))
+             .Route("N", "Top", {{30, 5}, {30, 20}, {29.75, 20.25}, {29.75, 35}}, 0.2032)
+             .Route("P", "Top", {{30.36, 5}, {30.36, 20.15}, {30.26, 20.25}, {30.26, 35}}, 0.2032)
+             .Pair("P", "N")},
         {"on two layers", BoardBuilder::FourLayers()
                               .Supply("GND", 0)
                               .Supply("VCC", 3.3)
@@ -290,6 +312,18 @@ TEST_P(TraceModel, SignsDistancesByEachTracesOwnDirection)
     EXPECT_NEAR(LinkedLength("N", 0.3), 30, 0.01);
 }
 
+// Of the only trace of the net, with the distances to its left in the board as built.
+std::vector<std::string> ReferenceItemsOf(const std::string& net, const Placement& placed)
+{
+    const ODB_DRCTrace trace = PathOfNet(net).GetLastTrace();
+    const double left = placed.mirrored == placed.reversed ? 1 : -1;
+    std::vector<std::string> items;
+    for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
+        items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
+                               left * item.GetHorizontalDistance() / Mm(1)));
+    return items;
+}
+
 TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
 {
     Load(BoardBuilder::FourLayers()
@@ -299,15 +333,22 @@ TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
              .Area("GND", "Power", Rectangle({0, 17}, {60, 25}))
              .Route("S", "Top", {{5, 20}, {55, 20}}));
     ASSERT_TRUE(Model("S"));
-    const ODB_DRCTrace trace = PathOfNet("S").GetLastTrace();
-    const double left = Placed().mirrored == Placed().reversed ? 1 : -1;
+    EXPECT_THAT(
+        ReferenceItemsOf("S", Placed()),
+        UnorderedElementsAre("Top: 2.000 wide at 3.000", "Ground: 4.000 wide at -1.000", "Power: 4.000 wide at 3.000"));
+}
 
-    std::vector<std::string> items;
-    for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
-        items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
-                               left * item.GetHorizontalDistance() / Mm(1)));
-    EXPECT_THAT(items, UnorderedElementsAre("Top: 2.000 wide at 3.000", "Ground: 4.000 wide at -1.000",
-                                            "Power: 4.000 wide at 3.000"));
+TEST_P(TraceModel, AddsWhatSticksOutOnEitherSideOfTheNearestArea)
+{
+    Load(BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Area("GND", "Ground", Rectangle({0, 19.5}, {60, 21.5}))
+             .Area("GND", "Power", Rectangle({0, 17}, {60, 25}))
+             .Route("S", "Top", {{5, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_THAT(ReferenceItemsOf("S", Placed()),
+                UnorderedElementsAre("Ground: 2.000 wide at 0.500", "Power: 3.500 wide at 3.250",
+                                     "Power: 2.500 wide at -1.750"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TraceModel,
