@@ -157,6 +157,12 @@ std::vector<Scene> SingleNetScenes()
         {"back over itself", OverSplit(30, 0).Path("S", "Top", {{5, 20}, {55, 20}, {5, 20}, {40, 20}, {39.95, 20.01}})},
         {"cuts closer than a trace is wide",
          routed(OverSplit(30, 0).Hole(Rectangle({54.7, 19}, {54.82, 21})).Hole(Rectangle({40, 19}, {40.05, 21})))},
+        // The last cut lies closer to the trace's end than the trace is wide, and the end is off the pad's middle.
+        {"ends in a pad beyond a split", OverSplit(29.4, 0)
+                                             .Path("S", "Top", {{5, 20}, {29, 20}})
+                                             .Path("S", "Top", {{29, 20}, {30.8, 20}}, 0.5)
+                                             .Pin("U1.S", "S", {5, 20})
+                                             .Pin("U2.S", "S", {31.1, 20}, {.size = {1, 1}})},
         {"through an area of its own net", OverSplit(30, 0)
                                                .Area("S", "Top", Rectangle({20, 15}, {40, 25}))
                                                .Path("S", "Top", {{5, 20}, {22, 20}, {25, 23}, {38, 23}, {55, 20}})},
