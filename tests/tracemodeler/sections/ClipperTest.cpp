@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 namespace
@@ -67,18 +68,35 @@ int CountRingsAround(SYS_Point point, const cTMPolygonSet& set)
     return count;
 }
 
+// As drawn: a clockwise ring reaches the clipper clockwise.
+cTMPolygonSet AsDrawn(const Points& points)
+{
+    cTMPolygonSet polygon;
+    polygon.AddPoints(points);
+    polygon.CloseOrientedRing();
+    return polygon;
+}
+
 } // namespace
 
 TEST(Clipper, KeepsThePartsOnTheLeftOfALine)
 {
     for (const auto& [name, points, areas] : kLineCases)
     {
-        cTMPolygonSet polygon;
-        polygon.AddRing(points);
+        const cTMPolygonSet polygon = AsDrawn(points);
         cTMPolygonSet kept;
         EXPECT_EQ(cTMClipper().ClipPolygonByLine(polygon, cTMLine::Through({0, 0}, {1, 0}), kept), !areas.empty());
         EXPECT_THAT(RingAreas(kept), UnorderedElementsAreArray(areas)) << name;
     }
+}
+
+TEST(Clipper, TurnsAWholeClockwiseRingAboutItsFirstPoint)
+{
+    cTMPolygonSet kept;
+    ASSERT_TRUE(cTMClipper().ClipPolygonByLine(AsDrawn({{0, 1}, {0, 5}, {4, 5}, {4, 1}}),
+                                               cTMLine::Through({0, 0}, {1, 0}), kept));
+    ASSERT_EQ(kept.GetRingCount(), 1U);
+    EXPECT_THAT(kept.GetRing(0), ElementsAre(SYS_Point{0, 1}, SYS_Point{4, 1}, SYS_Point{4, 5}, SYS_Point{0, 5}));
 }
 
 TEST(Clipper, KeepsExactlyWhatLiesInBothARaggedOutlineAndARectangle)
