@@ -49,6 +49,32 @@ void ExpectTrueReferences(const ODB_DRCNet& net)
             }
 }
 
+// A strip that reaches across a trace's middle says that its area lies under the trace there.
+void ExpectNoStripAcrossAnotherArea(const ODB_DRCNet& net)
+{
+    const AreaProbe probe;
+    for (const ODB_DRCTrace& trace : TracesOf(net))
+        for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+        {
+            const AreaProbe::Answer truth = probe.Probe(MidpointOf(trace), trace.GetLayer(), side);
+            if (truth.toAnyEdge < kEdgeMargin)
+                continue;
+            const int own = trace.GetLayer().GetStackupIndex();
+            const int nearest = truth.area ? truth.area.GetLayer().GetStackupIndex() : -1;
+            for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
+            {
+                const int layer = item.GetLayer().GetStackupIndex();
+                const bool onThisSide = side == SIDE_TOP ? layer < own : layer > own;
+                const bool behindTheNearest = truth.area && (side == SIDE_TOP ? layer < nearest : layer > nearest);
+                if (!onThisSide || behindTheNearest || 2 * std::abs(item.GetHorizontalDistance()) >= item.GetWidth())
+                    continue;
+                EXPECT_EQ(NameOf(item.GetArea()), NameOf(truth.area))
+                    << net.GetNamePtr() << " at " << ToMeters(MidpointOf(trace).x) * 1000 << ", "
+                    << ToMeters(MidpointOf(trace).y) * 1000;
+            }
+        }
+}
+
 std::vector<double> LengthsOf(const std::string& net)
 {
     std::vector<double> lengths;
@@ -177,6 +203,13 @@ std::vector<Scene> PairScenes()
         {"diagonal split", WithPair(OverSplit(10, 40), positive, negative)},
         {"slot under one branch",
          WithPair(OverGround().Hole(Rectangle({20, 20.5}, {30, 25})), {{5, 21}, {55, 21}}, {{5, 20}, {55, 20}})},
+        {"an area under each branch, closer than a mil",
+         WithPair(BoardBuilder::TwoLayers()
+                      .Supply("GND", 0)
+                      .Supply("VCC", 3.3)
+                      .Area("GND", "Bottom", Rectangle({0, 0}, {60, 20.49}))
+                      .Area("VCC", "Bottom", Rectangle({0, 20.51}, {60, 40})),
+                  {{5, 21}, {55, 21}}, {{5, 20}, {55, 20}})},
         {"split between the branches", WithPair(OverSplit(30, 0), {{29, 5}, {29, 35}}, {{32, 5}, {32, 35}})},
         {"crowded cross section", WithPair(BesideComb(), positive, negative)},
         {"far apart over a bare plane", WithPair(BoardBuilder::TwoLayers(), {{5, 0}, {55, 0}}, {{5, 19}, {55, 24}})},
@@ -214,6 +247,7 @@ TEST_P(TraceModel, EveryStretchNamesTheAreasOverAndUnderIt)
         Load(board);
         ASSERT_TRUE(Model("S"));
         ExpectTrueReferences(NetNamed("S"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("S"));
     }
 }
 
@@ -226,6 +260,8 @@ TEST_P(TraceModel, EachBranchOfAPairNamesItsOwnAreas)
         ASSERT_TRUE(Model("N"));
         ExpectTrueReferences(NetNamed("P"));
         ExpectTrueReferences(NetNamed("N"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("P"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("N"));
     }
 }
 
