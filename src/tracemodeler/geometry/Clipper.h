@@ -10,7 +10,8 @@
 class cTMClipper
 {
 public:
-    // The part on the left of the line.
+    // The part on the left of the line. A ring that lies wholly there is kept counter-clockwise, whichever way
+    // it ran.
     bool ClipPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
 
     // The part of a counter-clockwise outline inside a convex quadrilateral.

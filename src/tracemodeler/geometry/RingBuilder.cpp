@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output)
+bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output,
+                              eWholeRing wholeRing)
 {
     points.clear();
     chains.clear();
@@ -16,6 +17,8 @@ bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, c
         const eTMSides sides = ClassifyPointsByLine(ring, line);
         if (sides == SIDES_BOTH)
             CutEdgesByLine(ring, line);
+        else if (sides == SIDES_LEFT && wholeRing == WHOLE_RING_COUNTER_CLOCKWISE)
+            output.AddRing(ring);
         else if (sides == SIDES_LEFT)
         {
             output.AddPoints(ring);

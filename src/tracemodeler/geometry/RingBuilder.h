@@ -11,8 +11,16 @@
 class cTMRingBuilder
 {
 public:
+    // What becomes of a ring that lies wholly on the left.
+    enum eWholeRing
+    {
+        WHOLE_RING_COUNTER_CLOCKWISE,
+        // For a ring that runs counter-clockwise already, but may cross itself, so that its turns could mislead.
+        WHOLE_RING_AS_IT_RUNS
+    };
+
     // Appends the left parts of all the rings to `output`; true when there are any.
-    bool CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output);
+    bool CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output, eWholeRing wholeRing);
 
 private:
     // Where a chain begins or ends on the line.

@@ -49,6 +49,32 @@ void ExpectTrueReferences(const ODB_DRCNet& net)
             }
 }
 
+// A strip that reaches across a trace's middle says that its area lies under the trace there.
+void ExpectNoStripAcrossAnotherArea(const ODB_DRCNet& net)
+{
+    const AreaProbe probe;
+    for (const ODB_DRCTrace& trace : TracesOf(net))
+        for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
+        {
+            const AreaProbe::Answer truth = probe.Probe(MidpointOf(trace), trace.GetLayer(), side);
+            if (truth.toAnyEdge < kEdgeMargin)
+                continue;
+            const int own = trace.GetLayer().GetStackupIndex();
+            const int nearest = truth.area ? truth.area.GetLayer().GetStackupIndex() : -1;
+            for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
+            {
+                const int layer = item.GetLayer().GetStackupIndex();
+                const bool onThisSide = side == SIDE_TOP ? layer < own : layer > own;
+                const bool behindTheNearest = truth.area && (side == SIDE_TOP ? layer < nearest : layer > nearest);
+                if (!onThisSide || behindTheNearest || 2 * std::abs(item.GetHorizontalDistance()) >= item.GetWidth())
+                    continue;
+                EXPECT_EQ(NameOf(item.GetArea()), NameOf(truth.area))
+                    << net.GetNamePtr() << " at " << ToMeters(MidpointOf(trace).x) * 1000 << ", "
+                    << ToMeters(MidpointOf(trace).y) * 1000;
+            }
+        }
+}
+
 std::vector<double> LengthsOf(const std::string& net)
 {
     std::vector<double> lengths;
@@ -157,6 +183,12 @@ std::vector<Scene> SingleNetScenes()
         {"back over itself", OverSplit(30, 0).Path("S", "Top", {{5, 20}, {55, 20}, {5, 20}, {40, 20}, {39.95, 20.01}})},
         {"cuts closer than a trace is wide",
          routed(OverSplit(30, 0).Hole(Rectangle({54.7, 19}, {54.82, 21})).Hole(Rectangle({40, 19}, {40.05, 21})))},
+        // The last cut lies closer to the trace's end than the trace is wide, and the end is off the pad's middle.
+        {"ends in a pad beyond a split", OverSplit(29.4, 0)
+                                             .Path("S", "Top", {{5, 20}, {29, 20}})
+                                             .Path("S", "Top", {{29, 20}, {30.8, 20}}, 0.5)
+                                             .Pin("U1.S", "S", {5, 20})
+                                             .Pin("U2.S", "S", {31.1, 20}, {.size = {1, 1}})},
         {"through an area of its own net", OverSplit(30, 0)
                                                .Area("S", "Top", Rectangle({20, 15}, {40, 25}))
                                                .Path("S", "Top", {{5, 20}, {22, 20}, {25, 23}, {38, 23}, {55, 20}})},
@@ -171,6 +203,13 @@ std::vector<Scene> PairScenes()
         {"diagonal split", WithPair(OverSplit(10, 40), positive, negative)},
         {"slot under one branch",
          WithPair(OverGround().Hole(Rectangle({20, 20.5}, {30, 25})), {{5, 21}, {55, 21}}, {{5, 20}, {55, 20}})},
+        {"an area under each branch, closer than a mil",
+         WithPair(BoardBuilder::TwoLayers()
+                      .Supply("GND", 0)
+                      .Supply("VCC", 3.3)
+                      .Area("GND", "Bottom", Rectangle({0, 0}, {60, 20.49}))
+                      .Area("VCC", "Bottom", Rectangle({0, 20.51}, {60, 40})),
+                  {{5, 21}, {55, 21}}, {{5, 20}, {55, 20}})},
         {"split between the branches", WithPair(OverSplit(30, 0), {{29, 5}, {29, 35}}, {{32, 5}, {32, 35}})},
         {"crowded cross section", WithPair(BesideComb(), positive, negative)},
         {"far apart over a bare plane", WithPair(BoardBuilder::TwoLayers(), {{5, 0}, {55, 0}}, {{5, 19}, {55, 24}})},
@@ -230,6 +269,7 @@ TEST_P(TraceModel, EveryStretchNamesTheAreasOverAndUnderIt)
         Load(board);
         ASSERT_TRUE(Model("S"));
         ExpectTrueReferences(NetNamed("S"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("S"));
     }
 }
 
@@ -242,6 +282,8 @@ TEST_P(TraceModel, EachBranchOfAPairNamesItsOwnAreas)
         ASSERT_TRUE(Model("N"));
         ExpectTrueReferences(NetNamed("P"));
         ExpectTrueReferences(NetNamed("N"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("P"));
+        ExpectNoStripAcrossAnotherArea(NetNamed("N"));
     }
 }
 

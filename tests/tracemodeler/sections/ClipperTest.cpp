@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+using testing::DoubleNear;
+using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 namespace
@@ -67,18 +69,49 @@ int CountRingsAround(SYS_Point point, const cTMPolygonSet& set)
     return count;
 }
 
+// As drawn: a clockwise ring reaches the clipper clockwise.
+cTMPolygonSet AsDrawn(const Points& points)
+{
+    cTMPolygonSet polygon;
+    polygon.AddPoints(points);
+    polygon.CloseOrientedRing();
+    return polygon;
+}
+
 } // namespace
 
 TEST(Clipper, KeepsThePartsOnTheLeftOfALine)
 {
     for (const auto& [name, points, areas] : kLineCases)
     {
-        cTMPolygonSet polygon;
-        polygon.AddRing(points);
+        const cTMPolygonSet polygon = AsDrawn(points);
         cTMPolygonSet kept;
         EXPECT_EQ(cTMClipper().ClipPolygonByLine(polygon, cTMLine::Through({0, 0}, {1, 0}), kept), !areas.empty());
         EXPECT_THAT(RingAreas(kept), UnorderedElementsAreArray(areas)) << name;
     }
+}
+
+TEST(Clipper, TurnsAWholeClockwiseRingAboutItsFirstPoint)
+{
+    cTMPolygonSet kept;
+    ASSERT_TRUE(cTMClipper().ClipPolygonByLine(AsDrawn({{0, 1}, {0, 5}, {4, 5}, {4, 1}}),
+                                               cTMLine::Through({0, 0}, {1, 0}), kept));
+    ASSERT_EQ(kept.GetRingCount(), 1U);
+    EXPECT_THAT(kept.GetRing(0), ElementsAre(SYS_Point{0, 1}, SYS_Point{4, 1}, SYS_Point{4, 5}, SYS_Point{0, 5}));
+}
+
+// With the vertices beyond the window left out, what the clip works on may cross itself outside the window, where its
+// turns tell nothing of its direction. So the clip saw one plane of a real board beside a trace near the plane's edge;
+// the plane reached past the window's far end, as the vertex below the window does here.
+TEST(Clipper, KeepsInsideAWindowWhatCrossesItselfOutside)
+{
+    const Points crossed = {{99002850, -200999100},  {183000000, -261566250}, {269500000, -255000000},
+                            {267727050, -250536300}, {267727050, -211463700}, {99000000, -214420800}};
+    const cTMClipWindow window(
+        {{{238936500, -221208600}, {268936500, -221208600}, {268936500, -220218000}, {238936500, -220218000}}});
+    cTMPolygonSet kept;
+    ASSERT_TRUE(cTMClipper().ClipPolygonByQuad(cTMOutline(crossed), window, kept));
+    EXPECT_THAT(RingAreas(kept), ElementsAre(DoubleNear((267727050.0 - 238936500) * (221208600 - 220218000), 1)));
 }
 
 TEST(Clipper, KeepsExactlyWhatLiesInBothARaggedOutlineAndARectangle)
