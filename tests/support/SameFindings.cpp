@@ -3,6 +3,8 @@
 #include "host/Ranges.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace
@@ -25,6 +27,17 @@ struct Match
     std::size_t given = 0;
     std::size_t placed = 0;
 };
+
+// Where a point of the placed board lies on the board as given.
+SYS_Point TakeBack(SYS_Point point, const Placement& placement)
+{
+    const double radians = -placement.degrees * std::numbers::pi / 180;
+    const double x = point.x - Mm(placement.offset.x);
+    const double y = point.y - Mm(placement.offset.y);
+    const double turnedX = x * std::cos(radians) - y * std::sin(radians);
+    return {static_cast<int>(std::lround(placement.mirrored ? -turnedX : turnedX)),
+            static_cast<int>(std::lround(x * std::sin(radians) + y * std::cos(radians)))};
+}
 
 double DistanceOf(const RuleFinding& given, const RuleFinding& placed, const Placement& placement)
 {
@@ -106,7 +119,12 @@ FindingDifferences CompareFindings(const RuleFindings& asGiven, const RuleFindin
         if (!isGivenMatched[i])
             differences.lost.push_back(asGiven[i]);
     for (std::size_t j = 0; j < placed.size(); ++j)
-        if (!isPlacedMatched[j])
-            differences.gained.push_back(placed[j]);
+    {
+        if (isPlacedMatched[j])
+            continue;
+        differences.gained.push_back(placed[j]);
+        if (placed[j].position)
+            differences.gained.back().position = TakeBack(*placed[j].position, placement);
+    }
     return differences;
 }

@@ -37,7 +37,7 @@ std::vector<NamedPlacement> Orientations();
 // position, put down with the board, lies within `reach` of the second's.
 struct FindingDifferences
 {
-    // Of `asGiven`, before the placement.
+    // Both where they lie on the board as given.
     RuleFindings lost;
     RuleFindings gained;
 
