@@ -166,10 +166,20 @@ eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const L
     return direct != BYPASS_NONE ? direct : Hop(*this, to).From(from);
 }
 
+// As TestReferencePair with each, but every point is tried without a hop first, since a hop costs much more.
 bool CReferenceBypass::IsBypassedToAny(const LayerNetEntry& from, std::span<const LayerNetEntry> points) const
 {
-    return std::ranges::any_of(points,
-                               [&](const LayerNetEntry& to) { return TestReferencePair(from, to) != BYPASS_NONE; });
+    const BlotPoint origin = FindBlotPoint(from);
+    if (!origin.blot)
+        return false;
+    std::vector<BlotPoint> targets;
+    for (const LayerNetEntry& point : points)
+        if (BlotPoint target = FindBlotPoint(point); target.blot)
+            targets.push_back(target);
+    return std::ranges::any_of(targets,
+                               [&](const BlotPoint& target) { return TestBlotPair(origin, target) != BYPASS_NONE; }) ||
+           std::ranges::any_of(targets,
+                               [&](const BlotPoint& target) { return Hop(*this, target).From(origin) != BYPASS_NONE; });
 }
 
 eMutualBypassLevel CReferenceBypass::GetMutualBypassLevel(std::span<const LayerNetEntry> first,
