@@ -91,7 +91,7 @@ std::vector<Case> Cases()
             {"TwoSuppliesInOneElectricalNet", WithCapacitor(LayerChange("VCC").ElectricalNet({"GND", "VCC"}), 50), {}},
             {"Decoupled", WithCapacitor(LayerChange("VCC"), 50), {}},
             {"DecoupledTooFarAway", WithCapacitor(LayerChange("VCC"), 70), {FaultAt(50)}},
-            // Ground ends under the trace. The capacitor is near enough from the ground, but far from the supply.
+            // Ground ends under the trace. The capacitor is near enough to the ground there, but far from the supply.
             {"DecoupledNearOnlyOneOfThePlanes",
              BoardBuilder::FourLayers()
                  .Supply("GND", 0)
