@@ -1,7 +1,6 @@
 #include "BoardMain.h"
-#include "app/files/BoardFile.h"
+#include "RulesRun.h"
 #include "support/OpenModule.h"
-#include "verify/RunEngine.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,11 +18,6 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
-
-std::filesystem::path RulesFileOf(const std::filesystem::path& board)
-{
-    return board.parent_path() / (board.stem().stem().string() + ".rules.json");
-}
 
 double CountSegments(const Board& board)
 {
@@ -66,13 +60,6 @@ void WholeRun(benchmark::State& state, const std::filesystem::path& board)
     }
     state.counters["segments"] = {CountSegments(ReadBoardFile(board)), benchmark::Counter::kIsIterationInvariantRate};
 }
-
-struct DeafListener final : IDRCRunListener
-{
-    void OnErrorAdded(const ODB_DRCError&) override {}
-    void OnValidationErrorAdded(const ODB_DRCValidationError&) override {}
-    void OnFindingsCleared(const ODB_DRCRule&) override {}
-};
 
 // Its time is the longest between two looks at the Cancel button.
 void CancelDelay(benchmark::State& state, const std::filesystem::path& board)

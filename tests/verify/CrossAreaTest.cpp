@@ -166,6 +166,23 @@ const Case kCases[] = {
              .Route("CLK", "Inner", {{5, 20}, {55, 20}});
      },
      {At(DRCERR_AREA_GAP, {20, 20}), At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    // Under the gap a strip of a farther plane. The route is drawn in two paths, that strip first.
+    {"GapOverAStripOfAFartherPlane",
+     [] {
+         return BoardBuilder::FourLayers()
+             .Supply("GND", 0)
+             .Supply("VCC", 3.3)
+             .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
+             .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
+             .Area("GND", "Ground", Rectangle({0, 0}, {28, 40}))
+             .Area("GND", "Ground", Rectangle({31, 0}, {60, 40}))
+             .Area("VCC", "Power", Rectangle({27, 0}, {29, 40}))
+             .Pin("U1.1", "CLK", {5, 20})
+             .Path("CLK", "Top", {{28, 20}, {55, 20}})
+             .Path("CLK", "Top", {{5, 20}, {28, 20}})
+             .Pin("U2.1", "CLK", {55, 20});
+     },
+     {At(DRCERR_AREA_GAP, {29.5, 20})}},
     {"SlotOverAFartherPlane",
      [] {
          return Across(BoardBuilder::FourLayers()

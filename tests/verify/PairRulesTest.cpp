@@ -110,6 +110,14 @@ TEST(DiffProperReference, WantsABypassAtThePinsAndWhereThePlaneChanges)
                    {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{50, 30}}});
     ExpectFindings(WithCapacitors(PairThroughVias(), {12, 50}), DRCRULE_DIFF_PROPER_REFERENCE,
                    {{DRCERR_DIFF_POWER_PIN_BYPASS, "P", MmPoint{90, 30}}});
+    // Near enough to one plane at the vias, but far from the other, whichever of them the walk meets first.
+    for (const auto& [near, far] : {std::pair("GND", "VCC"), std::pair("VCC", "GND")})
+    {
+        const BoardBuilder board =
+            PairThroughVias().Capacitor("C1", near, {44, 36}, far, {30, 42}, {.through = true, .size = {0.6, 0.6}});
+        ExpectFindings(WithCapacitors(board, {12, 88}), DRCRULE_DIFF_PROPER_REFERENCE,
+                       {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{50, 30}}});
+    }
 }
 
 TEST(DiffProperReference, ReportsAThroughHolePinPairOnce)

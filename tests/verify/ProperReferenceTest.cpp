@@ -91,6 +91,18 @@ std::vector<Case> Cases()
             {"TwoSuppliesInOneElectricalNet", WithCapacitor(LayerChange("VCC").ElectricalNet({"GND", "VCC"}), 50), {}},
             {"Decoupled", WithCapacitor(LayerChange("VCC"), 50), {}},
             {"DecoupledTooFarAway", WithCapacitor(LayerChange("VCC"), 70), {FaultAt(50)}},
+            // Ground ends under the trace. The capacitor is near enough to the ground there, but far from the supply.
+            {"DecoupledNearOnlyOneOfThePlanes",
+             BoardBuilder::FourLayers()
+                 .Supply("GND", 0)
+                 .Supply("VCC", 3.3)
+                 .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
+                 .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
+                 .Area("VCC", "Power", kOutline)
+                 .Area("GND", "Ground", Rectangle({0, 0}, {50, 40}))
+                 .Route("SIG", "Top", {{10, 20}, {90, 20}})
+                 .Capacitor("C1", "GND", {44, 14}, "VCC", {30, 8}, kThrough),
+             {FaultAt(50)}},
             {"EachPairOfBranchesAtAVia",
              LayerChange("VCC").Path("SIG", "Bottom", {{50, 20}, {50, 35}}),
              {FaultAt(50), FaultAt(50)}},

@@ -166,32 +166,33 @@ eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const L
     return direct != BYPASS_NONE ? direct : Hop(*this, to).From(from);
 }
 
+// As TestReferencePair with each, but every point is tried without a hop first, since a hop costs much more.
 bool CReferenceBypass::IsBypassedToAny(const LayerNetEntry& from, std::span<const LayerNetEntry> points) const
 {
-    return std::ranges::any_of(points,
-                               [&](const LayerNetEntry& to) { return TestReferencePair(from, to) != BYPASS_NONE; });
+    const BlotPoint origin = FindBlotPoint(from);
+    if (!origin.blot)
+        return false;
+    std::vector<BlotPoint> targets;
+    for (const LayerNetEntry& point : points)
+        if (BlotPoint target = FindBlotPoint(point); target.blot)
+            targets.push_back(target);
+    return std::ranges::any_of(targets,
+                               [&](const BlotPoint& target) { return TestBlotPair(origin, target) != BYPASS_NONE; }) ||
+           std::ranges::any_of(targets,
+                               [&](const BlotPoint& target) { return Hop(*this, target).From(origin) != BYPASS_NONE; });
 }
 
 eMutualBypassLevel CReferenceBypass::GetMutualBypassLevel(std::span<const LayerNetEntry> first,
                                                           std::span<const LayerNetEntry> second) const
 {
-    std::vector<bool> isReached(second.size());
-    for (const LayerNetEntry& from : first)
-    {
-        const auto to = std::ranges::find_if(
-            second, [&](const LayerNetEntry& each) { return TestReferencePair(from, each) != BYPASS_NONE; });
-        if (to == second.end())
-            return MUTUAL_FIRST_LOOSE;
-        isReached[to - second.begin()] = true;
-    }
-    for (std::size_t i = 0; i < second.size(); ++i)
-    {
-        const auto reaches = [&](const LayerNetEntry& from) {
-            return TestReferencePair(from, second[i]) != BYPASS_NONE;
-        };
-        if (!isReached[i] && std::ranges::none_of(first, reaches))
-            return MUTUAL_SECOND_LOOSE;
-    }
+    // A point is tested from its own side, since a hop starts only near the point it is tested from.
+    const auto isLoose = [&](std::span<const LayerNetEntry> from, std::span<const LayerNetEntry> to) {
+        return std::ranges::any_of(from, [&](const LayerNetEntry& each) { return !IsBypassedToAny(each, to); });
+    };
+    if (isLoose(first, second))
+        return MUTUAL_FIRST_LOOSE;
+    if (isLoose(second, first))
+        return MUTUAL_SECOND_LOOSE;
     return MUTUAL_TIED;
 }
 

@@ -55,7 +55,7 @@ public:
     // Whether `from` is tied to at least one of the points.
     bool IsBypassedToAny(const LayerNetEntry& from, std::span<const LayerNetEntry> points) const;
 
-    // Every point is tested from the first group to the second; a loose one in the first group is named first.
+    // Each point of either group is tested towards the other group; a loose one in the first group is named first.
     eMutualBypassLevel GetMutualBypassLevel(std::span<const LayerNetEntry> first,
                                             std::span<const LayerNetEntry> second) const;
 

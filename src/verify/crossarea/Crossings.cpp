@@ -5,11 +5,14 @@
 #include "verify/geometry/StraightWay.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
 
 using Chain = std::vector<RunLink>;
+using std::placeholders::_1;
+using std::placeholders::_2;
 
 // In database units: a cutout's two ends lie on its rim, and are moved this far onto the copper.
 constexpr int kRimMargin = 10;
@@ -170,26 +173,54 @@ std::optional<AreaOutlineCrossing> MatchOutline(Runs& runs, RunLink place)
     return outline;
 }
 
-// Tries every free end of every run, those that `match` appends on the way included.
-template <class Crossing, class Match>
-std::vector<Crossing> SearchRunEnds(Runs& runs, Match match)
+// Two searches can claim one stretch of the route, and the run that has its turn first wins it. The runs are in the
+// order in which the route was drawn, so the run over the nearer plane goes first, and of two over one plane the
+// longer.
+bool GoesFirst(const AreaCrossingCandidate& a, const AreaCrossingCandidate& b, eSide side)
+{
+    if (a.referenceIndex != b.referenceIndex)
+        return b.referenceIndex < 0 ||
+               (a.referenceIndex >= 0 && IsFartherPlane(b.referenceIndex, a.referenceIndex, side));
+    return a.length > b.length;
+}
+
+bool InListOrder(const AreaCrossingCandidate&, const AreaCrossingCandidate&)
+{
+    return false;
+}
+
+// Tries every free end of every run, those that `match` appends on the way included, a run's turn coming before
+// that of every other run it `goesFirst` of, and else in list order.
+template <class Crossing, class Match, class GoesFirst>
+std::vector<Crossing> SearchRunEnds(Runs& runs, Match match, GoesFirst goesFirst)
 {
     std::vector<Crossing> crossings;
-    for (std::size_t index = 0; index < runs.size(); ++index)
+    std::vector<bool> hadTurn;
+    for (;;)
+    {
+        hadTurn.resize(runs.size());
+        std::optional<std::size_t> next;
+        for (std::size_t index = 0; index < runs.size(); ++index)
+            if (!hadTurn[index] && !runs[index].consumed && (!next || goesFirst(runs[index], runs[*next])))
+                next = index;
+        if (!next)
+            return crossings;
+        hadTurn[*next] = true;
         for (const eEnd end : kBothEnds)
-            if (!runs[index].consumed && !runs[index].IsUsed(end))
-                if (const std::optional<Crossing> crossing = match(RunLink{index, end}))
+            if (!runs[*next].consumed && !runs[*next].IsUsed(end))
+                if (const std::optional<Crossing> crossing = match(RunLink{*next, end}))
                     crossings.push_back(*crossing);
-    return crossings;
+    }
 }
 
 } // namespace
 
 std::vector<AreaCutoutCrossing> FindCutouts(Runs& runs, double voidSize, double obstacleSize, eSide side)
 {
-    std::vector<AreaCutoutCrossing> cutouts = SearchRunEnds<AreaCutoutCrossing>(runs, [&](RunLink start) {
-        return runs[start.run].area ? MergeCutout(runs, start, voidSize, side) : std::nullopt;
-    });
+    std::vector<AreaCutoutCrossing> cutouts = SearchRunEnds<AreaCutoutCrossing>(
+        runs,
+        [&](RunLink start) { return runs[start.run].area ? MergeCutout(runs, start, voidSize, side) : std::nullopt; },
+        std::bind(GoesFirst, _1, _2, side));
     RemoveConsumed(runs);
     std::erase_if(cutouts, [&](const AreaCutoutCrossing& cutout) { return !IsCutoutObstructed(cutout, obstacleSize); });
     return cutouts;
@@ -197,12 +228,16 @@ std::vector<AreaCutoutCrossing> FindCutouts(Runs& runs, double voidSize, double 
 
 std::vector<AreaGapCrossing> FindGaps(Runs& runs, double gapWidth, double referenceLength, eSide side)
 {
-    return SearchRunEnds<AreaGapCrossing>(runs, [&](RunLink start) {
-        return runs[start.run].area ? MatchGap(runs, start, gapWidth, referenceLength, side) : std::nullopt;
-    });
+    return SearchRunEnds<AreaGapCrossing>(
+        runs,
+        [&](RunLink start) {
+            return runs[start.run].area ? MatchGap(runs, start, gapWidth, referenceLength, side) : std::nullopt;
+        },
+        std::bind(GoesFirst, _1, _2, side));
 }
 
 std::vector<AreaOutlineCrossing> FindOutlines(Runs& runs)
 {
-    return SearchRunEnds<AreaOutlineCrossing>(runs, [&](RunLink place) { return MatchOutline(runs, place); });
+    return SearchRunEnds<AreaOutlineCrossing>(
+        runs, [&](RunLink place) { return MatchOutline(runs, place); }, InListOrder);
 }
