@@ -91,13 +91,16 @@ void KeepToOwnTrace(const cTMContext& context, SliceConductor& strip, std::span<
 }
 
 // Makes `a` the band that holds both and drops `b`, if they lie no more than `maxGap` apart. The band is named
-// after the area under the trace.
+// after the area under the trace, so two areas that each lie under a trace stay apart.
 bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceConductor& b, int maxGap)
 {
     if (a.layer != b.layer || std::max(LowEdge(a), LowEdge(b)) - std::min(HighEdge(a), HighEdge(b)) > maxGap)
         return false;
     const cTMStripData& first = context.strips[a.index];
     const cTMStripData& second = context.strips[b.index];
+    if (first.area != second.area && first.IsUnderSegment() && second.IsUnderSegment())
+        return false;
+
     SetEdges(a, std::min(LowEdge(a), LowEdge(b)), std::max(HighEdge(a), HighEdge(b)));
     if (second.IsUnderSegment() && !first.IsUnderSegment())
         a.index = b.index;

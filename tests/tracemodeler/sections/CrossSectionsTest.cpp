@@ -123,6 +123,11 @@ TEST(CrossSections, TellForEachTraceOfAPairWhatLiesUnderIt)
         {"a slot under one",
          pair().Area("GND", "Bottom", Rectangle({-9, -9}, {19, 9}), {Rectangle({-1, 0.8}, {11, 1.2})}),
          {traces + " | GND [-2, 0.8] | GND [1.2, 3]"}},
+        {"an area under each",
+         pair()
+             .Area("GND", "Bottom", Rectangle({-9, -9}, {19, 0.49}))
+             .Area("VCC", "Bottom", Rectangle({-9, 0.51}, {19, 9})),
+         {traces + " | GND [-2, 0.49] | VCC [0.51, 3]"}},
     });
 }
 
