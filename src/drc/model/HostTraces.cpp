@@ -61,7 +61,10 @@ struct FoundTrace
     Stretch stretch;
 };
 
-std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach)
+// A piece's end moves to the trace's end when what lies between them is shorter than the snap reach, or would be
+// without the pieces that an end swallowed before: no piece to come would take their stretches.
+std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach,
+                                        const cTMLine& segment, const HostTraces::Swallowed& swallowed)
 {
     for (const ODB_DRCTrace& trace : traces)
     {
@@ -70,7 +73,13 @@ std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<
         if (!found)
             continue;
         const double length = ends.Length();
-        const Stretch snapped = {SnapToEnd(found->from, length, snapReach), SnapToEnd(found->to, length, snapReach)};
+        const cTMLine line = ends.Line();
+        const auto leftOver = [&](double t, eEnd end) {
+            const std::optional<double> unclaimed = swallowed.Unclaimed(segment, line.PointAt(t), trace.GetEnd(end));
+            return unclaimed && *unclaimed < snapReach;
+        };
+        const Stretch snapped = {leftOver(found->from, END_START) ? 0 : SnapToEnd(found->from, length, snapReach),
+                                 leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, length, snapReach)};
         if (snapped.from != snapped.to)
             return FoundTrace{trace, snapped};
     }
@@ -112,6 +121,39 @@ bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
 
 } // namespace
 
+void HostTraces::Swallowed::Add(const cTMLine& segment, const cSegmet& piece)
+{
+    const double a = Along(segment, piece.first);
+    const double b = Along(segment, piece.second);
+    stretches.emplace_back(std::min(a, b), std::max(a, b));
+}
+
+std::optional<double> HostTraces::Swallowed::Unclaimed(const cTMLine& segment, SYS_Point a, SYS_Point b) const
+{
+    const double from = std::min(Along(segment, a), Along(segment, b));
+    const double to = std::max(Along(segment, a), Along(segment, b));
+    std::vector<std::pair<double, double>> inside;
+    for (const auto& [start, end] : stretches)
+        if (std::max(start, from) < std::min(end, to))
+            inside.emplace_back(std::max(start, from), std::min(end, to));
+    if (inside.empty())
+        return std::nullopt;
+    std::ranges::sort(inside);
+    double claimed = 0;
+    double reached = from;
+    for (const auto& [start, end] : inside)
+    {
+        claimed += std::max(0.0, end - std::max(start, reached));
+        reached = std::max(reached, end);
+    }
+    return to - from - claimed;
+}
+
+double HostTraces::Swallowed::Along(const cTMLine& segment, SYS_Point point)
+{
+    return segment.Along(point) / segment.direction.Length();
+}
+
 HostTraces::HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth) : minPathWidth(minPathWidth)
 {
     for (const ODB_DRCNet& net : NetsOf(assNet))
@@ -132,9 +174,14 @@ std::optional<ModelledTrace> HostTraces::CutOut(const cSegmet& piece, const cTMT
     }
 
     std::vector<ODB_DRCTrace>& traces = segment->second;
-    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth);
+    const cTMLine line = cTMLine::Through(piece.segment.first, piece.segment.second);
+    Swallowed& passed = swallowed[segment->first];
+    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth, line, passed);
     if (!found)
+    {
+        passed.Add(line, piece);
         return std::nullopt;
+    }
     std::erase(traces, found->trace);
     // The pieces of one edge need not all have their smaller end on the same side, so the first decides.
     const bool reversed = RunsAgainst(found->trace, *edge.tracePieces.front());
