@@ -329,6 +329,23 @@ TEST(TraceModelStore, CutsAtEdgesUnlessThatIsWithinATraceWidthOfAnEnd)
     EXPECT_THAT(LengthsOf("S"), Pointwise(DoubleNear(1e-5), {3.0, 7.0}));
 }
 
+// The model has no piece for a segment shorter than a tenth of a mil. This one joins a long trace over ground and a
+// short one over the split.
+TEST(TraceModelStore, GivesATraceTooShortToModelTheReferencesOfItsLongestNeighbour)
+{
+    for (const bool reversed : {false, true})
+    {
+        const LoadedBoard loaded(Placement{.reversed = reversed}.Apply(
+            OverSplit(30, 0).Route("S", "Top", {{5, 20}, {30, 20}, {30.0015, 20}, {55, 20}})));
+        ASSERT_TRUE(Model("S"));
+        const std::vector<ODB_DRCTrace> traces = TracesOf(NetNamed("S")).ToVector();
+        const auto tiny =
+            std::ranges::find_if(traces, [](const ODB_DRCTrace& trace) { return LengthOf(trace) < 0.002; });
+        ASSERT_NE(tiny, traces.end());
+        EXPECT_EQ(NameOf(tiny->GetTopBottomReference(SIDE_BOTTOM).GetArea()), "GND on Bottom") << reversed;
+    }
+}
+
 TEST(TraceModelStore, ModelsANetOnlyOnce)
 {
     const LoadedBoard loaded(OverGround().Route("S", "Top", {{10, 20}, {20, 20}}));
