@@ -14,14 +14,23 @@ namespace
 constexpr eDRCRuleType kPairRules[] = {DRCRULE_DIFF_COMMON_MODE, DRCRULE_DIFF_PROPER_REFERENCE};
 const Finding kNotChecked{DRCVAL_ENET_INCOMPLETE, "P"};
 
-BoardBuilder Planes()
+// The ground holes lie in a row along y = 30, as between the vias of a field.
+BoardBuilder Planes(const std::vector<MmPoints>& groundHoles = {})
 {
     return BoardBuilder::FourLayers()
         .Supply("GND", 0)
         .Supply("VCC", 3.3)
-        .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}))
+        .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}), groundHoles)
         .Area("VCC", "Power", Rectangle({0, 0}, {100, 60}))
         .Pair("P", "N");
+}
+
+std::vector<MmPoints> RowOfHoles(double from, double to, double width, double pitch)
+{
+    std::vector<MmPoints> holes;
+    for (double x = from; x + width <= to; x += pitch)
+        holes.push_back(Rectangle({x, 29}, {x + width, 31}));
+    return holes;
 }
 
 // A chip with the pair's pins, and with supply pins that go straight to the planes.
@@ -36,9 +45,10 @@ void AddChip(BoardBuilder& board, const std::string& chip, MmPoint positive, MmP
         .Pin(chip + ".G", "GND", {negative.x, negative.y - 2}, {.through = true, .size = {0.6, 0.6}});
 }
 
-BoardBuilder TopPair(const MmPoints& positive, const MmPoints& negative, const PinOptions& options = {})
+BoardBuilder TopPair(const MmPoints& positive, const MmPoints& negative, const PinOptions& options = {},
+                     BoardBuilder board = Planes())
 {
-    BoardBuilder board = Planes().Path("P", "Top", positive).Path("N", "Top", negative);
+    board.Path("P", "Top", positive).Path("N", "Top", negative);
     AddChip(board, "U1", positive.front(), negative.front(), options);
     AddChip(board, "U2", positive.back(), negative.back(), options);
     return board;
@@ -82,6 +92,19 @@ TEST(CommonMode, WeighsUncoupledLengthsAgainstTheCoupledLength)
                    {{DRCERR_COMMON_MODE, "P"}});
     ExpectFindings(TopPair({{10, 30.4}, {40, 30.4}, {40, 55}}, {{10, 29.6}, {40, 29.6}, {40, 5}}),
                    DRCRULE_DIFF_COMMON_MODE, {{DRCERR_UNCOUPLED_LENGTH, "P"}});
+}
+
+// The edges of the holes cut the branches into pieces no longer than their spacing, and finer than a trace is wide.
+TEST(CommonMode, FindsAPairCoupledOverAPerforatedPlane)
+{
+    const MmPoints positive = {{20, 30.15}, {70, 30.15}};
+    const MmPoints negative = {{20, 29.85}, {70, 29.85}};
+    for (const auto& [width, pitch] : {std::pair(0.2, 0.48), std::pair(0.1, 0.2)})
+    {
+        SCOPED_TRACE(Format("holes %.1f wide at %.2f", width, pitch));
+        ExpectFindings(TopPair(positive, negative, {}, Planes(RowOfHoles(30, 60, width, pitch))),
+                       DRCRULE_DIFF_COMMON_MODE, {});
+    }
 }
 
 TEST(CommonMode, FollowsEachBranchThroughItsSeriesPartsButNotThroughTheTerminator)
