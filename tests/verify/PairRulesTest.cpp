@@ -142,6 +142,26 @@ TEST(DiffProperReference, ReportsAThroughHolePinPairOnce)
                 FindingsNear({{DRCERR_DIFF_POWER_PIN_BYPASS, "P", MmPoint{90, 30}}}, 1.0_mm));
 }
 
+// Both planes open under the pair from half a millimetre beyond one branch to well beyond the other, so that only
+// the near branch keeps a strip beside it. Which branch that is must not decide whether the pair is checked.
+TEST(DiffProperReference, ChecksAPairWhoseOtherBranchLosesEveryStrip)
+{
+    for (const auto& [low, high] : {std::pair(27.5, 30.9), std::pair(29.1, 32.5)})
+    {
+        const std::vector<MmPoints> opening = {Rectangle({40, low}, {45, high})};
+        BoardBuilder planes = BoardBuilder::FourLayers()
+                                  .Supply("GND", 0)
+                                  .Supply("VCC", 3.3)
+                                  .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}), opening)
+                                  .Area("VCC", "Power", Rectangle({0, 0}, {100, 60}), opening)
+                                  .Pair("P", "N");
+        ExpectFindings(
+            WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {}, planes), {12, 88}),
+            DRCRULE_DIFF_PROPER_REFERENCE,
+            {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{40, 30}}, {DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{45, 30}}});
+    }
+}
+
 TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHad)
 {
     BoardBuilder board = BoardBuilder::TwoLayers().Supply("GND", 0).Supply("VCC", 3.3).Pair("P", "N");
