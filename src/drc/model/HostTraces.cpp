@@ -1,6 +1,7 @@
 #include "drc/model/HostTraces.h"
 
 #include "host/Ranges.h"
+#include "host/Units.h"
 #include "system/Assert.h"
 #include "tracemodeler/geometry/Lines.h"
 
@@ -11,6 +12,9 @@ namespace
 
 // In database units. The model and the cuts made so far each round a point on their own.
 constexpr double kEndTolerance = 4;
+// In database units. The model joins cuts that are closer than this, so a stretch this short between two pieces, or
+// between a piece and the end of its segment, may belong to none.
+constexpr double kUnmodelledStretch = ToUnits(0.2 * kMetersPerMil);
 
 // A part of a trace, as parameters from its start.
 struct Stretch
@@ -61,8 +65,8 @@ struct FoundTrace
     Stretch stretch;
 };
 
-// A piece's end moves to the trace's end when what lies between them is shorter than the snap reach, or would be
-// without the pieces that an end swallowed before: no piece to come would take their stretches.
+// A piece's end moves to the trace's end when what lies between them is shorter than the snap reach, or is only the
+// stretches of pieces that an end swallowed before: no piece to come would take them.
 std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach,
                                         const cTMLine& segment, const HostTraces::Swallowed& swallowed)
 {
@@ -76,7 +80,7 @@ std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<
         const cTMLine line = ends.Line();
         const auto leftOver = [&](double t, eEnd end) {
             const std::optional<double> unclaimed = swallowed.Unclaimed(segment, line.PointAt(t), trace.GetEnd(end));
-            return unclaimed && *unclaimed < snapReach;
+            return unclaimed && *unclaimed <= kUnmodelledStretch;
         };
         const Stretch snapped = {leftOver(found->from, END_START) ? 0 : SnapToEnd(found->from, length, snapReach),
                                  leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, length, snapReach)};

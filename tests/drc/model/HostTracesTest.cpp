@@ -21,7 +21,8 @@ struct PieceOrder
 
 // The model hands over a piece at the trace's end that is shorter than the snap reach, so the end swallows it; then
 // one that ends a quarter of a millimetre before the end, too far to snap on its own; then the one between, which is
-// too short to take a trace of its own. No stretch may be left without a piece.
+// too short to take a trace of its own. No stretch may be left without a piece, even where the model leaves the last
+// few micrometres of the segment to none.
 class HostTracesInOrder : public testing::TestWithParam<PieceOrder>
 {
 };
@@ -43,13 +44,13 @@ TEST_P(HostTracesInOrder, GiveEveryStretchToAPiece)
     std::vector<double> lengths;
     for (const ODB_DRCTrace& trace : TracesOf(path))
         lengths.push_back(LengthOf(trace));
-    EXPECT_THAT(lengths, Pointwise(DoubleNear(1e-5), {10.0}));
+    EXPECT_THAT(lengths, Pointwise(DoubleNear(1e-5), {9.75, 0.25}));
     EXPECT_THAT(hostTraces.GetUnmodelled(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostTracesInOrder,
                          testing::Values(PieceOrder{"ToTheEnd", {{19.85, 20}, {10, 19.75}, {19.75, 19.85}}},
-                                         PieceOrder{"ShortOfTheEnd", {{19.85, 19.99}, {10, 19.75}, {19.75, 19.85}}}),
+                                         PieceOrder{"ShortOfTheEnd", {{19.85, 19.996}, {10, 19.75}, {19.75, 19.85}}}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
