@@ -65,8 +65,9 @@ struct FoundTrace
     Stretch stretch;
 };
 
-// A piece's end moves to the trace's end when what lies between them is shorter than the snap reach, or is only the
-// stretches of pieces that an end swallowed before: no piece to come would take them.
+// The first trace that holds the piece decides. The piece's end moves to the trace's end when what lies between them
+// is shorter than the snap reach, or is only the stretches of pieces that an end swallowed before and slivers that
+// the model gave to no piece: no piece to come would take them.
 std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach,
                                         const cTMLine& segment, const HostTraces::Swallowed& swallowed)
 {
@@ -74,7 +75,7 @@ std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<
     {
         const cTMSegment ends = EndsOf(trace);
         const std::optional<Stretch> found = FindStretch(piece, ends);
-        if (!found)
+        if (!found || found->from == found->to)
             continue;
         const double length = ends.Length();
         const cTMLine line = ends.Line();
@@ -84,8 +85,10 @@ std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<
         };
         const Stretch snapped = {leftOver(found->from, END_START) ? 0 : SnapToEnd(found->from, length, snapReach),
                                  leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, length, snapReach)};
-        if (snapped.from != snapped.to)
-            return FoundTrace{trace, snapped};
+        // A piece within the snap reach of one end leaves its stretch to the piece beside it.
+        if (snapped.from == snapped.to)
+            return std::nullopt;
+        return FoundTrace{trace, snapped};
     }
     return std::nullopt;
 }
