@@ -17,6 +17,8 @@ struct PieceOrder
     const char* name;
     // Along the trace from x = 10 to x = 20, in the order the model hands them over.
     std::vector<std::pair<double, double>> pieces;
+
+    friend void PrintTo(const PieceOrder& order, std::ostream* stream) { *stream << order.name; }
 };
 
 // The model hands over a piece at the trace's end that is shorter than the snap reach, so the end swallows it; then
