@@ -14,14 +14,23 @@ namespace
 constexpr eDRCRuleType kPairRules[] = {DRCRULE_DIFF_COMMON_MODE, DRCRULE_DIFF_PROPER_REFERENCE};
 const Finding kNotChecked{DRCVAL_ENET_INCOMPLETE, "P"};
 
-BoardBuilder Planes()
+// The ground holes lie in a row along y = 30, as between the vias of a field.
+BoardBuilder Planes(const std::vector<MmPoints>& groundHoles = {})
 {
     return BoardBuilder::FourLayers()
         .Supply("GND", 0)
         .Supply("VCC", 3.3)
-        .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}))
+        .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}), groundHoles)
         .Area("VCC", "Power", Rectangle({0, 0}, {100, 60}))
         .Pair("P", "N");
+}
+
+std::vector<MmPoints> RowOfHoles(double from, double to, double width, double pitch)
+{
+    std::vector<MmPoints> holes;
+    for (double x = from; x + width <= to; x += pitch)
+        holes.push_back(Rectangle({x, 29}, {x + width, 31}));
+    return holes;
 }
 
 // A chip with the pair's pins, and with supply pins that go straight to the planes.
@@ -36,9 +45,10 @@ void AddChip(BoardBuilder& board, const std::string& chip, MmPoint positive, MmP
         .Pin(chip + ".G", "GND", {negative.x, negative.y - 2}, {.through = true, .size = {0.6, 0.6}});
 }
 
-BoardBuilder TopPair(const MmPoints& positive, const MmPoints& negative, const PinOptions& options = {})
+BoardBuilder TopPair(const MmPoints& positive, const MmPoints& negative, const PinOptions& options = {},
+                     BoardBuilder board = Planes())
 {
-    BoardBuilder board = Planes().Path("P", "Top", positive).Path("N", "Top", negative);
+    board.Path("P", "Top", positive).Path("N", "Top", negative);
     AddChip(board, "U1", positive.front(), negative.front(), options);
     AddChip(board, "U2", positive.back(), negative.back(), options);
     return board;
@@ -84,6 +94,19 @@ TEST(CommonMode, WeighsUncoupledLengthsAgainstTheCoupledLength)
                    DRCRULE_DIFF_COMMON_MODE, {{DRCERR_UNCOUPLED_LENGTH, "P"}});
 }
 
+// The edges of the holes cut the branches into pieces no longer than their spacing, and finer than a trace is wide.
+TEST(CommonMode, FindsAPairCoupledOverAPerforatedPlane)
+{
+    const MmPoints positive = {{20, 30.15}, {70, 30.15}};
+    const MmPoints negative = {{20, 29.85}, {70, 29.85}};
+    for (const auto& [width, pitch] : {std::pair(0.2, 0.48), std::pair(0.1, 0.2)})
+    {
+        SCOPED_TRACE(Format("holes %.1f wide at %.2f", width, pitch));
+        ExpectFindings(TopPair(positive, negative, {}, Planes(RowOfHoles(30, 60, width, pitch))),
+                       DRCRULE_DIFF_COMMON_MODE, {});
+    }
+}
+
 TEST(CommonMode, FollowsEachBranchThroughItsSeriesPartsButNotThroughTheTerminator)
 {
     const Board board = BoardBuilder::TwoLayers()
@@ -125,6 +148,26 @@ TEST(DiffProperReference, ReportsAThroughHolePinPairOnce)
     const Board board = WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {.through = true}), {12});
     EXPECT_THAT(RunRule(board, DRCRULE_DIFF_PROPER_REFERENCE),
                 FindingsNear({{DRCERR_DIFF_POWER_PIN_BYPASS, "P", MmPoint{90, 30}}}, 1.0_mm));
+}
+
+// Both planes open under the pair from half a millimetre beyond one branch to well beyond the other, so that only
+// the near branch keeps a strip beside it. Which branch that is must not decide whether the pair is checked.
+TEST(DiffProperReference, ChecksAPairWhoseOtherBranchLosesEveryStrip)
+{
+    for (const auto& [low, high] : {std::pair(27.5, 30.9), std::pair(29.1, 32.5)})
+    {
+        const std::vector<MmPoints> opening = {Rectangle({40, low}, {45, high})};
+        BoardBuilder planes = BoardBuilder::FourLayers()
+                                  .Supply("GND", 0)
+                                  .Supply("VCC", 3.3)
+                                  .Area("GND", "Ground", Rectangle({0, 0}, {100, 60}), opening)
+                                  .Area("VCC", "Power", Rectangle({0, 0}, {100, 60}), opening)
+                                  .Pair("P", "N");
+        ExpectFindings(
+            WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {}, planes), {12, 88}),
+            DRCRULE_DIFF_PROPER_REFERENCE,
+            {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{40, 30}}, {DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{45, 30}}});
+    }
 }
 
 TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHad)

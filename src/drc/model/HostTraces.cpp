@@ -1,6 +1,7 @@
 #include "drc/model/HostTraces.h"
 
 #include "host/Ranges.h"
+#include "host/Units.h"
 #include "system/Assert.h"
 #include "tracemodeler/geometry/Lines.h"
 
@@ -11,6 +12,9 @@ namespace
 
 // In database units. The model and the cuts made so far each round a point on their own.
 constexpr double kEndTolerance = 4;
+// In database units. The model joins cuts that are closer than this, so a stretch this short between two pieces, or
+// between a piece and the end of its segment, may belong to none.
+constexpr double kUnmodelledStretch = ToUnits(0.2 * kMetersPerMil);
 
 // A part of a trace, as parameters from its start.
 struct Stretch
@@ -61,18 +65,30 @@ struct FoundTrace
     Stretch stretch;
 };
 
-std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach)
+// The first trace that holds the piece decides. The piece's end moves to the trace's end when what lies between them
+// is shorter than the snap reach, or is only the stretches of pieces that an end swallowed before and slivers that
+// the model gave to no piece: no piece to come would take them.
+std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach,
+                                        const cTMLine& segment, const HostTraces::Swallowed& swallowed)
 {
     for (const ODB_DRCTrace& trace : traces)
     {
         const cTMSegment ends = EndsOf(trace);
         const std::optional<Stretch> found = FindStretch(piece, ends);
-        if (!found)
+        if (!found || found->from == found->to)
             continue;
         const double length = ends.Length();
-        const Stretch snapped = {SnapToEnd(found->from, length, snapReach), SnapToEnd(found->to, length, snapReach)};
-        if (snapped.from != snapped.to)
-            return FoundTrace{trace, snapped};
+        const cTMLine line = ends.Line();
+        const auto leftOver = [&](double t, eEnd end) {
+            const std::optional<double> unclaimed = swallowed.Unclaimed(segment, line.PointAt(t), trace.GetEnd(end));
+            return unclaimed && *unclaimed <= kUnmodelledStretch;
+        };
+        const Stretch snapped = {leftOver(found->from, END_START) ? 0 : SnapToEnd(found->from, length, snapReach),
+                                 leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, length, snapReach)};
+        // A piece within the snap reach of one end leaves its stretch to the piece beside it.
+        if (snapped.from == snapped.to)
+            return std::nullopt;
+        return FoundTrace{trace, snapped};
     }
     return std::nullopt;
 }
@@ -112,6 +128,39 @@ bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
 
 } // namespace
 
+void HostTraces::Swallowed::Add(const cTMLine& segment, const cSegmet& piece)
+{
+    const double a = Along(segment, piece.first);
+    const double b = Along(segment, piece.second);
+    stretches.emplace_back(std::min(a, b), std::max(a, b));
+}
+
+std::optional<double> HostTraces::Swallowed::Unclaimed(const cTMLine& segment, SYS_Point a, SYS_Point b) const
+{
+    const double from = std::min(Along(segment, a), Along(segment, b));
+    const double to = std::max(Along(segment, a), Along(segment, b));
+    std::vector<std::pair<double, double>> inside;
+    for (const auto& [start, end] : stretches)
+        if (std::max(start, from) < std::min(end, to))
+            inside.emplace_back(std::max(start, from), std::min(end, to));
+    if (inside.empty())
+        return std::nullopt;
+    std::ranges::sort(inside);
+    double claimed = 0;
+    double reached = from;
+    for (const auto& [start, end] : inside)
+    {
+        claimed += std::max(0.0, end - std::max(start, reached));
+        reached = std::max(reached, end);
+    }
+    return to - from - claimed;
+}
+
+double HostTraces::Swallowed::Along(const cTMLine& segment, SYS_Point point)
+{
+    return segment.Along(point) / segment.direction.Length();
+}
+
 HostTraces::HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth) : minPathWidth(minPathWidth)
 {
     for (const ODB_DRCNet& net : NetsOf(assNet))
@@ -132,9 +181,14 @@ std::optional<ModelledTrace> HostTraces::CutOut(const cSegmet& piece, const cTMT
     }
 
     std::vector<ODB_DRCTrace>& traces = segment->second;
-    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth);
+    const cTMLine line = cTMLine::Through(piece.segment.first, piece.segment.second);
+    Swallowed& passed = swallowed[segment->first];
+    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth, line, passed);
     if (!found)
+    {
+        passed.Add(line, piece);
         return std::nullopt;
+    }
     std::erase(traces, found->trace);
     // The pieces of one edge need not all have their smaller end on the same side, so the first decides.
     const bool reversed = RunsAgainst(found->trace, *edge.tracePieces.front());

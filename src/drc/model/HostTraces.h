@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drc/model/ModelledTrace.h"
+#include "tracemodeler/geometry/Lines.h"
 
 #include <map>
 #include <optional>
@@ -14,12 +15,27 @@ class HostTraces
 public:
     HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth);
 
-    // A cut closer than the minimum path width to a trace's end moves to that end. A short piece may so lose its
-    // stretch to its neighbour, and gets nothing. One that is not on its path is reported with the message.
+    // A cut closer than the minimum path width to a trace's end moves to that end, not counting the pieces that lost
+    // their stretch so before. A short piece may so lose its stretch to its neighbour, and gets nothing. One that is
+    // not on its path is reported with the message.
     std::optional<ModelledTrace> CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message);
 
     // The traces that no piece has taken.
     std::unordered_set<ODB_DRCTrace> GetUnmodelled() const;
+
+    // The pieces of one segment that got no trace, as stretches along it in database units.
+    class Swallowed
+    {
+    public:
+        void Add(const cTMLine& segment, const cSegmet& piece);
+        // How much of the stretch between the two points they leave, or nothing when none of them lies in it.
+        std::optional<double> Unclaimed(const cTMLine& segment, SYS_Point a, SYS_Point b) const;
+
+    private:
+        static double Along(const cTMLine& segment, SYS_Point point);
+
+        std::vector<std::pair<double, double>> stretches;
+    };
 
 private:
     // A path and the ends of one of its segments, the smaller first.
@@ -28,4 +44,5 @@ private:
     int minPathWidth;
     // By segment, since a path may run back over itself.
     std::map<SegmentKey, std::vector<ODB_DRCTrace>> unmodelled;
+    std::map<SegmentKey, Swallowed> swallowed;
 };

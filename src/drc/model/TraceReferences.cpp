@@ -2,11 +2,13 @@
 
 #include "host/Ranges.h"
 #include "system/Assert.h"
+#include "tracemodeler/geometry/Lines.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <ranges>
+#include <tuple>
 
 namespace
 {
@@ -111,6 +113,16 @@ void CopyReferences(const ODB_DRCTrace& from, const ODB_DRCTrace& to, bool rever
         const int distance = item.GetHorizontalDistance();
         to.AddReference(NewItem(item.GetArea(), reversed ? -distance : distance, item.GetWidth(), mark));
     }
+}
+
+// The longer trace, or of two as long the one whose smaller end comes first.
+bool IsBetterDonor(const ODB_DRCTrace& a, const ODB_DRCTrace& b)
+{
+    const auto key = [](const ODB_DRCTrace& trace) {
+        const cTMSegment ends = cTMSegment{trace.GetEnd(END_START), trace.GetEnd(END_FINISH)}.Ordered();
+        return std::tuple(-ends.Length(), ends.start, ends.end);
+    };
+    return key(a) < key(b);
 }
 
 struct TraceEnd
@@ -236,26 +248,38 @@ void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const
 
 void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTrace> unmodelled)
 {
-    if (unmodelled.empty())
-        return;
-    std::vector<TraceEnd> donors;
-    std::map<std::pair<int, SYS_Point>, std::vector<TraceEnd>> heirsAt;
+    std::map<std::pair<int, SYS_Point>, std::vector<TraceEnd>> donorsAt;
+    const auto addDonor = [&](const ODB_DRCTrace& trace) {
+        for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
+            donorsAt[end.GetPlace()].push_back(end);
+    };
     for (const ODB_DRCNet& net : NetsOf(assNet))
         for (const ODB_DRCTrace& trace : TracesOf(net))
-            for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
-                (unmodelled.contains(trace) ? heirsAt[end.GetPlace()] : donors).push_back(end);
+            if (!unmodelled.contains(trace))
+                addDonor(trace);
 
-    for (std::size_t i = 0; i < donors.size(); ++i)
+    // Ring by ring outward from the modelled traces. The choice rests on what the rings before hold, so neither
+    // the order of the traces nor that of their ends plays a part.
+    while (!unmodelled.empty())
     {
-        const TraceEnd donor = donors[i];
-        const auto heirs = heirsAt.find(donor.GetPlace());
-        if (heirs == heirsAt.end())
-            continue;
-        for (const auto& [trace, end] : heirs->second)
-            if (unmodelled.erase(trace) != 0)
-            {
-                CopyReferences(donor.trace, trace, end == donor.end);
-                donors.push_back({trace, end == END_START ? END_FINISH : END_START});
-            }
+        std::vector<std::pair<TraceEnd, TraceEnd>> heirs;
+        for (const ODB_DRCTrace& trace : unmodelled)
+        {
+            std::optional<std::pair<TraceEnd, TraceEnd>> best;
+            for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
+                for (const TraceEnd& donor : donorsAt[end.GetPlace()])
+                    if (!best || IsBetterDonor(donor.trace, best->second.trace))
+                        best = {end, donor};
+            if (best)
+                heirs.push_back(*best);
+        }
+        if (heirs.empty())
+            return;
+        for (const auto& [heir, donor] : heirs)
+        {
+            CopyReferences(donor.trace, heir.trace, heir.end == donor.end);
+            unmodelled.erase(heir.trace);
+            addDonor(heir.trace);
+        }
     }
 }

@@ -393,6 +393,18 @@ TEST_P(TraceModel, AddsWhatSticksOutOnEitherSideOfTheNearestArea)
                                      "Power: 2.500 wide at -1.750"));
 }
 
+// The model has no piece for a segment shorter than a tenth of a mil. This one joins a long trace over ground and a
+// short one over the split.
+TEST_P(TraceModel, GivesATraceTooShortToModelTheReferencesOfItsLongestNeighbour)
+{
+    Load(OverSplit(30, 0).Route("S", "Top", {{5, 20}, {30, 20}, {30.0015, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    const std::vector<ODB_DRCTrace> traces = TracesOf(NetNamed("S")).ToVector();
+    const auto tiny = std::ranges::find_if(traces, [](const ODB_DRCTrace& trace) { return LengthOf(trace) < 0.002; });
+    ASSERT_NE(tiny, traces.end());
+    EXPECT_EQ(NameOf(tiny->GetTopBottomReference(SIDE_BOTTOM).GetArea()), "GND on Bottom");
+}
+
 INSTANTIATE_TEST_SUITE_P(, TraceModel,
                          testing::Values(std::pair("AsDrawn", Placement{}),
                                          std::pair("TurnedBy30", Placement{.degrees = 30}),
