@@ -1,0 +1,64 @@
+#include "boarddb/IndexStep.h"
+
+#include "boarddb/geometry/Primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace boarddb
+{
+
+namespace
+{
+
+constexpr std::int64_t kCoarsestCellsPerSide = 64;
+// The finest levels of the modeler's grid hold at most so many cells along a side.
+constexpr std::int64_t kFinestCellsPerSide = 32767;
+
+std::int64_t Side(const DB_Box& box)
+{
+    return std::max(std::int64_t{box.max.x} - box.min.x, std::int64_t{box.max.y} - box.min.y);
+}
+
+double Length(const SegmentCoord& ends)
+{
+    return std::hypot(static_cast<double>(ends.second.x) - ends.first.x,
+                      static_cast<double>(ends.second.y) - ends.first.y);
+}
+
+// Of the segments, the median length, or the side of the square that each has to itself, whichever is shorter.
+std::optional<double> SegmentScale(const Store& store)
+{
+    std::vector<double> lengths;
+    std::optional<DB_Box> extent;
+    for (const Segment* segment : store.segments)
+    {
+        lengths.push_back(Length(segment->ends));
+        const DB_Box box = BoxOf(segment->ends.first, segment->ends.second);
+        extent = United(extent.value_or(box), box);
+    }
+    if (lengths.empty())
+        return std::nullopt;
+    const auto middle = lengths.begin() + std::ssize(lengths) / 2;
+    std::nth_element(lengths.begin(), middle, lengths.end());
+    const double width = static_cast<double>(extent->max.x) - extent->min.x;
+    const double height = static_cast<double>(extent->max.y) - extent->min.y;
+    const double share = std::sqrt(std::max(width, 1.0) * std::max(height, 1.0) / static_cast<double>(lengths.size()));
+    return std::min(*middle, share);
+}
+
+} // namespace
+
+int IndexStep(const Store& store)
+{
+    const std::int64_t side = store.extent ? Side(*store.extent) : 0;
+    const std::int64_t coarsest = side / kCoarsestCellsPerSide + 1;
+    const std::int64_t finest = side / kFinestCellsPerSide + 1;
+    const std::optional<double> scale = SegmentScale(store);
+    if (!scale)
+        return static_cast<int>(coarsest);
+    return static_cast<int>(std::clamp(static_cast<std::int64_t>(*scale), finest, coarsest));
+}
+
+} // namespace boarddb
