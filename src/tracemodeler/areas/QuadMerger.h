@@ -17,14 +17,18 @@ public:
 
 private:
     void FindGroups(const std::vector<cQuad>& quads, double tolerance);
+    std::size_t GroupOf(std::size_t candidate);
+    void Join(std::size_t a, std::size_t b);
     bool StripsAdjacent(const cQuad& a, const cQuad& b, double tolerance) const;
     cTMStripData MergeMembers();
     double UnionArea();
     double CoveredLength(double t) const;
 
     int minSize;
-    // For each candidate, the index of the first of its group.
+    // For each candidate, the index of the first of its group; while the groups are found, of one before it in the
+    // group, or of itself for the first.
     std::vector<std::size_t> groupOf;
+    std::vector<std::size_t> order;
     std::vector<cQuad> members;
     std::vector<double> borders;
 };
