@@ -3,6 +3,7 @@
 //
 //     shapes_benchmark [--benchmark_filter=...] [--keep FOLDER]
 //
+// DRCHOST=PROGRAM: times another build's host on the same boards.
 // --keep: leaves each board and its rules in the folder, as NAME.board.json and NAME.rules.json, to look into.
 // cpu: the host's user and system time, which the load of the machine disturbs less than the real time.
 
