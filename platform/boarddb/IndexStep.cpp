@@ -15,6 +15,8 @@ namespace
 constexpr std::int64_t kCoarsestCellsPerSide = 64;
 // The finest levels of the modeler's grid hold at most so many cells along a side.
 constexpr std::int64_t kFinestCellsPerSide = 32767;
+// A few segments to a cell are quicker than one: fewer lists, and fewer of them to visit.
+constexpr double kSegmentsPerCell = 4;
 
 std::int64_t Side(const DB_Box& box)
 {
@@ -58,7 +60,7 @@ int IndexStep(const Store& store)
     const std::optional<double> scale = SegmentScale(store);
     if (!scale)
         return static_cast<int>(coarsest);
-    return static_cast<int>(std::clamp(static_cast<std::int64_t>(*scale), finest, coarsest));
+    return static_cast<int>(std::clamp(static_cast<std::int64_t>(*scale * kSegmentsPerCell), finest, coarsest));
 }
 
 } // namespace boarddb

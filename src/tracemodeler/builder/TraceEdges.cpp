@@ -16,8 +16,8 @@ namespace
 // Neighbouring pieces round their common end on their own.
 constexpr int kNodeSearchRadius = 1;
 
-// Of each own segment, the strips that run under it on other layers, so that the nearest that covers a point is found
-// without a walk over all of them. The strips do not change while the edges are made.
+// Of each own segment with many strips, the strips that run under it on other layers, so that the nearest that covers
+// a point is found without a walk over all of them. The strips do not change while the edges are made.
 class cTMCoverFinder
 {
 public:
@@ -26,6 +26,10 @@ public:
     // Per side, the nearest of the strips that cover the parameter, and of those the first.
     std::array<cTMCover, 2> Find(const cTMSegmentRef& segment, double parameter)
     {
+        const int stripCount =
+            context.segStripStart[segment.GetIndex() + 1] - context.segStripStart[segment.GetIndex()];
+        if (stripCount < kFewStrips)
+            return WalkAll(segment, parameter);
         std::array<cTMCover, 2> covers;
         const std::array<std::vector<Candidate>, 2>& sides = CandidatesOf(segment);
         for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
@@ -38,6 +42,9 @@ public:
     }
 
 private:
+    // Fewer are quicker walked than sorted.
+    static constexpr int kFewStrips = 32;
+
     struct Candidate
     {
         double start = 0;
@@ -52,6 +59,20 @@ private:
             return depth != other.depth ? depth < other.depth : strip < other.strip;
         }
     };
+
+    std::array<cTMCover, 2> WalkAll(const cTMSegmentRef& segment, double parameter) const
+    {
+        std::array<cTMCover, 2> covers;
+        for (cTMStripRef strip(context); segment.NextStrip(strip);)
+        {
+            const eSide side = strip.GetLayer() < segment.GetLayer() ? SIDE_TOP : SIDE_BOTTOM;
+            const int depth = std::abs(strip.GetLayer() - segment.GetLayer());
+            if (depth > 0 && depth < covers[side].depth && strip.GetStart() <= parameter &&
+                parameter <= strip.GetEnd() && context.strips[strip.GetIndex()].IsUnderSegment())
+                covers[side] = {strip.GetAreaHandle(), depth};
+        }
+        return covers;
+    }
 
     // In the order of their starts.
     const std::array<std::vector<Candidate>, 2>& CandidatesOf(const cTMSegmentRef& segment)
