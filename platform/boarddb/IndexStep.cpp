@@ -29,7 +29,8 @@ double Length(const SegmentCoord& ends)
                       static_cast<double>(ends.second.y) - ends.first.y);
 }
 
-// Of the segments, the median length, or the side of the square that each has to itself, whichever is shorter.
+// Of the segments, the median length, or the room that each has to itself, whichever is shorter: the side of a square
+// where they spread over an area, and a length where they run along a line.
 std::optional<double> SegmentScale(const Store& store)
 {
     std::vector<double> lengths;
@@ -44,10 +45,11 @@ std::optional<double> SegmentScale(const Store& store)
         return std::nullopt;
     const auto middle = lengths.begin() + std::ssize(lengths) / 2;
     std::nth_element(lengths.begin(), middle, lengths.end());
+    const double count = static_cast<double>(lengths.size());
     const double width = static_cast<double>(extent->max.x) - extent->min.x;
     const double height = static_cast<double>(extent->max.y) - extent->min.y;
-    const double share = std::sqrt(std::max(width, 1.0) * std::max(height, 1.0) / static_cast<double>(lengths.size()));
-    return std::min(*middle, share);
+    const double room = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
+    return std::min(*middle, room);
 }
 
 } // namespace
