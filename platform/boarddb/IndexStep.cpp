@@ -25,8 +25,9 @@ std::int64_t Side(const DB_Box& box)
 
 double Length(const SegmentCoord& ends)
 {
-    return std::hypot(static_cast<double>(ends.second.x) - ends.first.x,
-                      static_cast<double>(ends.second.y) - ends.first.y);
+    const double dx = static_cast<double>(ends.second.x) - ends.first.x;
+    const double dy = static_cast<double>(ends.second.y) - ends.first.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Of the segments, the median length, or the room that each has to itself, whichever is shorter: the side of a square

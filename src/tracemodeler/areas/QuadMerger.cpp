@@ -24,16 +24,20 @@ void cTMQuadMerger::Merge(std::vector<cQuad>& quads, double segmentLength, std::
 {
     std::erase_if(quads, [this](const cQuad& quad) { return quad.width < minSize; });
     FindGroups(quads, minSize / segmentLength);
-    // The groups in the order of their first members, each in the order of the candidates.
-    order.resize(quads.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return groupOf[a] < groupOf[b]; });
-    for (std::size_t begin = 0, end = 0; begin < order.size(); begin = end)
+    // Each candidate leads to the next of its group.
+    nextMember.assign(quads.size(), kNoMember);
+    for (std::size_t i = quads.size(); i-- > 0;)
     {
+        if (groupOf[i] != i)
+            nextMember[i] = std::exchange(nextMember[groupOf[i]], i);
+    }
+    for (std::size_t first = 0; first < quads.size(); ++first)
+    {
+        if (groupOf[first] != first)
+            continue;
         members.clear();
-        for (end = begin; end < order.size() && groupOf[order[end]] == groupOf[order[begin]]; ++end)
-            members.push_back(quads[order[end]]);
+        for (std::size_t i = first; i != kNoMember; i = nextMember[i])
+            members.push_back(quads[i]);
         const cTMStripData strip = members.size() == 1 ? members.front() : MergeMembers();
         if (RoundToInt(strip.range.Length() * segmentLength) > minSize && strip.width > minSize)
             strips.push_back(strip);
@@ -42,12 +46,31 @@ void cTMQuadMerger::Merge(std::vector<cQuad>& quads, double segmentLength, std::
 }
 
 // A group is a set of candidates that adjoin one another, directly or through others, named by its first member.
-// Adjoining candidates start within the tolerance of each other, so only those close in the order of their starts
-// are compared.
 void cTMQuadMerger::FindGroups(const std::vector<cQuad>& quads, double tolerance)
 {
     groupOf.resize(quads.size());
     std::iota(groupOf.begin(), groupOf.end(), 0);
+    if (quads.size() < kFewCandidates)
+    {
+        for (std::size_t i = 0; i < quads.size(); ++i)
+        {
+            for (std::size_t j = i + 1; j < quads.size(); ++j)
+            {
+                if (StripsAdjacent(quads[i], quads[j], tolerance))
+                    Join(i, j);
+            }
+        }
+    }
+    else
+        FindGroupsInOrder(quads, tolerance);
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        groupOf[i] = GroupOf(i);
+}
+
+// Adjoining candidates start within the tolerance of each other, so only those close in the order of their starts are
+// compared.
+void cTMQuadMerger::FindGroupsInOrder(const std::vector<cQuad>& quads, double tolerance)
+{
     order.clear();
     for (std::size_t i = 0; i < quads.size(); ++i)
     {
@@ -66,8 +89,6 @@ void cTMQuadMerger::FindGroups(const std::vector<cQuad>& quads, double tolerance
                 Join(order[a], order[b]);
         }
     }
-    for (std::size_t i = 0; i < quads.size(); ++i)
-        groupOf[i] = GroupOf(i);
 }
 
 // The first member of a group names it, and every member leads to it.

@@ -16,7 +16,12 @@ public:
     void Merge(std::vector<cQuad>& quads, double segmentLength, std::vector<cTMStripData>& strips);
 
 private:
+    // Fewer are quicker compared each with each than sorted.
+    static constexpr std::size_t kFewCandidates = 16;
+    static constexpr std::size_t kNoMember = -1;
+
     void FindGroups(const std::vector<cQuad>& quads, double tolerance);
+    void FindGroupsInOrder(const std::vector<cQuad>& quads, double tolerance);
     std::size_t GroupOf(std::size_t candidate);
     void Join(std::size_t a, std::size_t b);
     bool StripsAdjacent(const cQuad& a, const cQuad& b, double tolerance) const;
@@ -29,6 +34,7 @@ private:
     // group, or of itself for the first.
     std::vector<std::size_t> groupOf;
     std::vector<std::size_t> order;
+    std::vector<std::size_t> nextMember;
     std::vector<cQuad> members;
     std::vector<double> borders;
 };

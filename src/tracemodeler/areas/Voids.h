@@ -19,6 +19,8 @@ public:
     void Reset();
 
 private:
+    static constexpr std::size_t kFewStrips = 32;
+
     // A candidate's range as it was when the entries were sorted.
     struct Entry
     {

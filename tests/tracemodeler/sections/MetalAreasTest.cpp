@@ -82,6 +82,29 @@ TEST(MetalAreas, BecomeTheSameStripsHoweverTheBoardIsTurned)
     }
 }
 
+// Enough holes that the strips they leave are many.
+TEST(MetalAreas, ARowOfManyHolesLeavesTheStripsAroundEach)
+{
+    constexpr int kHoles = 39;
+    BoardBuilder board = TraceOverGround(20);
+    SectionedNet::Texts strips;
+    const auto range = [](double start, double end) { return Format("GND L1 %g..%g ", start, end); };
+    for (int hole = 0; hole < kHoles; ++hole)
+    {
+        board.Hole(Rectangle({0.5 * hole + 0.2, -0.5}, {0.5 * hole + 0.3, 1}));
+        const double start = 0.025 * hole + 0.01;
+        strips.push_back(range(hole == 0 ? 0 : start - 0.02, start) + "[-2, 2]");
+        strips.push_back(range(start, start + 0.005) + "[1, 2]");
+        strips.push_back(range(start, start + 0.005) + "[-2, -0.5]");
+    }
+    strips.push_back(range(0.025 * kHoles - 0.01, 1) + "[-2, 2]");
+
+    for (const double degrees : {0.0, 30.0})
+        EXPECT_THAT(SectionedNet(Placement{.degrees = degrees}.Apply(board), "A").Strips(),
+                    UnorderedElementsAreArray(strips))
+            << "turned by " << degrees;
+}
+
 TEST(MetalAreas, AreLoadedWithinTheLayerRangeAndOnlyWhenEnabled)
 {
     const Board board = BoardBuilder::FourLayers()
