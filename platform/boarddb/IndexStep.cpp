@@ -23,34 +23,34 @@ std::int64_t Side(const DB_Box& box)
     return std::max(std::int64_t{box.max.x} - box.min.x, std::int64_t{box.max.y} - box.min.y);
 }
 
-double Length(const SegmentCoord& ends)
+double SquaredLength(const SegmentCoord& ends)
 {
     const double dx = static_cast<double>(ends.second.x) - ends.first.x;
     const double dy = static_cast<double>(ends.second.y) - ends.first.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
 }
 
 // Of the segments, the median length, or the room that each has to itself, whichever is shorter: the side of a square
 // where they spread over an area, and a length where they run along a line.
 std::optional<double> SegmentScale(const Store& store)
 {
-    std::vector<double> lengths;
+    std::vector<double> squaredLengths;
     std::optional<DB_Box> extent;
     for (const Segment* segment : store.segments)
     {
-        lengths.push_back(Length(segment->ends));
+        squaredLengths.push_back(SquaredLength(segment->ends));
         const DB_Box box = BoxOf(segment->ends.first, segment->ends.second);
         extent = United(extent.value_or(box), box);
     }
-    if (lengths.empty())
+    if (squaredLengths.empty())
         return std::nullopt;
-    const auto middle = lengths.begin() + std::ssize(lengths) / 2;
-    std::nth_element(lengths.begin(), middle, lengths.end());
-    const double count = static_cast<double>(lengths.size());
+    const auto middle = squaredLengths.begin() + std::ssize(squaredLengths) / 2;
+    std::nth_element(squaredLengths.begin(), middle, squaredLengths.end());
+    const double count = static_cast<double>(squaredLengths.size());
     const double width = static_cast<double>(extent->max.x) - extent->min.x;
     const double height = static_cast<double>(extent->max.y) - extent->min.y;
     const double room = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
-    return std::min(*middle, room);
+    return std::min(std::sqrt(*middle), room);
 }
 
 } // namespace

@@ -60,15 +60,6 @@ void SplitAroundVoid(std::vector<cQuad>& strips, std::size_t index, const cQuad&
     keep(CommonRange(whole, hole), whole.width - hole.width, OnSideOf(whole, (whole.width + hole.width) / 2));
 }
 
-// Of a candidate that the hole overlaps.
-void CutOut(std::vector<cQuad>& strips, std::size_t index, const cQuad& hole, double minLength)
-{
-    if (strips[index].IsUnderSegment() && hole.IsUnderSegment())
-        SplitAroundVoid(strips, index, hole, minLength);
-    else
-        Narrow(strips[index], hole);
-}
-
 } // namespace
 
 void cTMVoidCutter::SubtractVoids(std::vector<cQuad>& strips, std::span<const cQuad> voids, double minLength)
@@ -78,22 +69,19 @@ void cTMVoidCutter::SubtractVoids(std::vector<cQuad>& strips, std::span<const cQ
     for (const cQuad& hole : voids)
     {
         // Few are quicker walked than followed.
-        if (hasChanged.empty() && strips.size() < kFewStrips)
+        const bool isFollowed = !hasChanged.empty() || strips.size() >= kFewStrips;
+        const std::size_t count = isFollowed ? FindNear(strips, hole).size() : strips.size();
+        for (std::size_t k = 0; k < count; ++k)
         {
-            const std::size_t count = strips.size();
-            for (std::size_t i = 0; i < count; ++i)
-            {
-                if (Overlap(strips[i], hole))
-                    CutOut(strips, i, hole, minLength);
-            }
-            continue;
-        }
-        for (const std::size_t i : FindNear(strips, hole))
-        {
+            const std::size_t i = isFollowed ? near[k] : k;
             if (!Overlap(strips[i], hole))
                 continue;
-            CutOut(strips, i, hole, minLength);
-            MarkChanged(i);
+            if (strips[i].IsUnderSegment() && hole.IsUnderSegment())
+                SplitAroundVoid(strips, i, hole, minLength);
+            else
+                Narrow(strips[i], hole);
+            if (isFollowed)
+                MarkChanged(i);
         }
     }
 }

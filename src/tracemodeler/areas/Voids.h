@@ -19,7 +19,7 @@ public:
     void Reset();
 
 private:
-    static constexpr std::size_t kFewStrips = 32;
+    static constexpr std::size_t kFewStrips = 64;
 
     // A candidate's range as it was when the entries were sorted.
     struct Entry
