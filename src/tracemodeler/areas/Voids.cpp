@@ -122,22 +122,26 @@ const std::vector<std::size_t>& cTMVoidCutter::FindNear(const std::vector<cQuad>
     return near;
 }
 
+// The entries of the candidates that have not changed stay in their order; those of the others are sorted anew and
+// merged in.
 void cTMVoidCutter::Sort(const std::vector<cQuad>& strips)
 {
-    sorted.clear();
-    for (std::size_t strip = 0; strip < strips.size(); ++strip)
+    std::erase_if(sorted, [this](const Entry& entry) { return hasChanged[entry.strip]; });
+    const auto firstNew = static_cast<std::ptrdiff_t>(sorted.size());
+    for (const std::size_t strip : changed)
     {
         const cTMRange range = strips[strip].range;
         if (!std::isnan(range.start) && !std::isnan(range.end))
             sorted.push_back({range.start, range.end, 0, strip});
+        hasChanged[strip] = false;
     }
-    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    changed.clear();
+    const auto byStart = [](const Entry& a, const Entry& b) { return a.start < b.start; };
+    std::sort(sorted.begin() + firstNew, sorted.end(), byStart);
+    std::inplace_merge(sorted.begin(), sorted.begin() + firstNew, sorted.end(), byStart);
     double reach = -std::numeric_limits<double>::infinity();
     for (Entry& entry : sorted)
         entry.reach = reach = std::max(reach, entry.end);
-    for (const std::size_t strip : changed)
-        hasChanged[strip] = false;
-    changed.clear();
 }
 
 void cTMVoidCutter::MarkChanged(std::size_t strip)
