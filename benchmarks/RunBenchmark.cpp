@@ -1,12 +1,8 @@
 #include "BoardMain.h"
+#include "HostProcess.h"
 #include "RulesRun.h"
+#include "app/files/BoardFile.h"
 #include "support/OpenModule.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,36 +23,16 @@ double CountSegments(const Board& board)
     return count;
 }
 
-// The host's peak memory in bytes; nothing when it did not run to its end.
-std::optional<double> RunHost(const std::string& board, const std::string& rules, const std::string& preferences)
-{
-    const char* arguments[] = {DRCHOST_PROGRAM, board.c_str(),       "--rules", rules.c_str(),
-                               "--preferences", preferences.c_str(), "--run",   nullptr};
-    posix_spawn_file_actions_t silence;
-    posix_spawn_file_actions_init(&silence);
-    for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&silence, stream, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, arguments[0], &silence, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&silence);
-
-    int status = 0;
-    rusage usage{};
-    if (error || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return std::nullopt;
-    return 1024.0 * static_cast<double>(usage.ru_maxrss);
-}
-
 void WholeRun(benchmark::State& state, const std::filesystem::path& board)
 {
     for ([[maybe_unused]] auto iteration : state)
     {
         const TemporaryFolder folder;
         WriteRulesFile(folder.Path("rules.json"), ReadRulesFile(RulesFileOf(board)));
-        const std::optional<double> memory = RunHost(board, folder.Path("rules.json"), folder.Path());
-        if (!memory)
+        const std::optional<HostCost> cost = RunHost(board, folder.Path("rules.json"), folder.Path());
+        if (!cost)
             return state.SkipWithError("drchost failed");
-        state.counters["memory"] = {*memory, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024};
+        state.counters["memory"] = {cost->memory, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024};
     }
     state.counters["segments"] = {CountSegments(ReadBoardFile(board)), benchmark::Counter::kIsIterationInvariantRate};
 }

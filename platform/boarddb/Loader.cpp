@@ -1,4 +1,5 @@
 #include "boarddb/Blots.h"
+#include "boarddb/IndexStep.h"
 #include "boarddb/store/Store.h"
 #include "host/Database.h"
 #include "host/Host.h"
@@ -339,6 +340,7 @@ void CDatabaseLoader::LoadData_i()
     report("Load areas", 75);
     filler.LoadAreas();
     filler.DescribeStackup();
+    store.indexStep = IndexStep(store);
     for (Net* net : store.nets)
         if (parameters.createBlots && net->source->voltage)
             CreateBlots(*net);

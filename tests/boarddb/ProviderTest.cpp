@@ -57,6 +57,25 @@ TEST(Layers, OnlyAPlaneWithoutAreasIsASheet)
     }
 }
 
+// The modeler's index must cost the same however far the board reaches, and no more than a grid of a 64th of it.
+TEST(Provider, TheIndexCellIsAFewSegmentsLongHoweverFarTheBoardReaches)
+{
+    MmPoints chain;
+    for (int piece = 0; piece <= 100; ++piece)
+        chain.push_back({5 + 0.1 * piece, 20});
+    const BoardBuilder board = BoardBuilder::TwoLayers().Area("GND", "Bottom", Rectangle({0, 0}, {64, 40}));
+    const auto stepOf = [](const Board& board) {
+        const LoadedBoard loaded(board);
+        return ODB_DRCHighSpeed(SDB::GetDefaultDB()).GetKTreeParam().value().step;
+    };
+
+    const int step = stepOf(BoardBuilder(board).Path("A", "Top", chain));
+    EXPECT_EQ(step, Mm(0.4));
+    EXPECT_EQ(stepOf(BoardBuilder(board).Path("A", "Top", chain).Via("GND", {700, 700}).Via("GND", {-700, -700})),
+              step);
+    EXPECT_EQ(stepOf(BoardBuilder(board).Path("A", "Top", {{5, 20}, {55, 20}})), Mm(1) + 1);
+}
+
 TEST(Provider, SegmentsStayAsLoadedWhenTracesAreSplit)
 {
     const LoadedBoard loaded(BoardBuilder::TwoLayers().Path("A", "Top", {{9, 0}, {1, 0}, {1, 5}}));

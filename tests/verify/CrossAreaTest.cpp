@@ -209,5 +209,11 @@ TEST_P(CrossArea, ReportsWhereThePathLeavesItsPlane)
             << "turned by " << placement.degrees;
 }
 
+TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
+{
+    const Board board = GetParam().board();
+    EXPECT_EQ(RunRule(WithFarVias(board), DRCRULE_CROSS_AREA), RunRule(board, DRCRULE_CROSS_AREA));
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });

@@ -75,6 +75,19 @@ std::vector<Placement> AllPlacements()
             {.mirrored = true, .degrees = 200, .offset = {600, -600}, .reversed = true}};
 }
 
+Board WithFarVias(Board board)
+{
+    const auto isMetal = std::mem_fn(&BoardLayer::IsMetal);
+    const int top = static_cast<int>(std::ranges::find_if(board.layers, isMetal) - board.layers.begin());
+    const int bottom =
+        static_cast<int>(board.layers.rend() - std::find_if(board.layers.rbegin(), board.layers.rend(), isMetal)) - 1;
+    const auto isSupply = [](const BoardNet& net) { return net.voltage.has_value(); };
+    const int net = static_cast<int>(std::ranges::find_if(board.nets, isSupply) - board.nets.begin());
+    for (const MmPoint corner : {MmPoint{700, 700}, MmPoint{-700, -700}})
+        board.vias.push_back({{net, corner, top, bottom, Mm(0.3)}, Mm(0.6)});
+    return board;
+}
+
 void RuleRun::Hear(const std::string& event)
 {
     events.push_back(event);

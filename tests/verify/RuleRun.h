@@ -45,6 +45,10 @@ Findings Placed(Findings findings, const Placement& placement);
 // Ways to put a board down, none of which may change its findings.
 std::vector<Placement> AllPlacements();
 
+// With a via of its first supply net, which it must have, near each of two far corners of the coordinates, which must
+// not change its findings either.
+Board WithFarVias(Board board);
+
 // A module with the run engine at work on it.
 class RuleRun : public OpenModule, private IDRCRunListener
 {

@@ -10,9 +10,6 @@ using namespace boarddb;
 namespace
 {
 
-// Of the grid by which the modeler finds the nodes of a net.
-constexpr int kIndexCellsPerSide = 64;
-
 const Layer& MetalLayer(const DBS_Database& database, int number)
 {
     const std::vector<Layer*>& layers = database.GetStore().metalLayers;
@@ -44,11 +41,10 @@ std::array<int, 2> ODB_DRCHighSpeed::GetTraceRefPlaneLayers(int layer) const
 
 std::optional<KTreeParam> ODB_DRCHighSpeed::GetKTreeParam() const
 {
-    const std::optional<DB_Box>& box = database->GetStore().extent;
-    if (!box)
+    const Store& store = database->GetStore();
+    if (!store.extent)
         return std::nullopt;
-    const std::int64_t side = std::max(std::int64_t{box->max.x} - box->min.x, std::int64_t{box->max.y} - box->min.y);
-    return KTreeParam{*box, static_cast<int>(side / kIndexCellsPerSide) + 1};
+    return KTreeParam{*store.extent, store.indexStep};
 }
 
 ODB_DRCENet ODB_DRCHighSpeed::GetCreateEnetHandle(const ODB_DRCAssNet& assNet) const

@@ -28,6 +28,8 @@ struct Store
     int clearance = 0;
     // Around all areas, centre lines and centres of pads.
     std::optional<DB_Box> extent;
+    // The cell of the modeler's index, once the board is loaded.
+    int indexStep = 1;
     std::vector<layer_stackup_pars> stackup;
     std::vector<Layer*> metalLayers;
     std::unordered_map<const iBoardNet*, Net*> netsBySource;

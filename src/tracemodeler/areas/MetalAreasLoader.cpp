@@ -130,8 +130,14 @@ void MetalAreasLoader::AddBarePlaneStrips(const cTMSegmentData& segment)
         if (layer < context.GetWindowStart(segment.layer) || layer > context.GetWindowEnd(segment.layer))
             continue;
         slicer.AddFullStrips(kNoIndex, layer, quads);
-        merger.Merge(quads, segment.points.Length(), context.strips);
+        MergeQuads(segment.points.Length());
     }
+}
+
+void MetalAreasLoader::MergeQuads(double segmentLength)
+{
+    merger.Merge(quads, segmentLength, context.strips);
+    cutter.Reset();
 }
 
 // The areas are in ascending order, and so layer by layer.
@@ -144,7 +150,7 @@ void MetalAreasLoader::MakeStrips(const cTMSegmentData& segment, std::span<const
             continue;
         const cTMAreaData& area = context.areas[index];
         if (!quads.empty() && quads.front().layer != area.layer)
-            merger.Merge(quads, length, context.strips);
+            MergeQuads(length);
 
         if (context.provider->GetAreaType(area.handle) == METAL_OUTLINE)
             slicer.StripsFromArea(outlines[index], index, area.layer, quads);
@@ -152,8 +158,8 @@ void MetalAreasLoader::MakeStrips(const cTMSegmentData& segment, std::span<const
         {
             voids.clear();
             slicer.StripsFromArea(outlines[index], index, area.layer, voids);
-            SubtractVoids(quads, voids, context.minAreaLength / length);
+            cutter.SubtractVoids(quads, voids, context.minAreaLength / length);
         }
     }
-    merger.Merge(quads, length, context.strips);
+    MergeQuads(length);
 }

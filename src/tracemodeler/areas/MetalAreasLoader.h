@@ -2,6 +2,7 @@
 
 #include "tracemodeler/areas/AreaSlicer.h"
 #include "tracemodeler/areas/QuadMerger.h"
+#include "tracemodeler/areas/Voids.h"
 
 #include <span>
 #include <unordered_map>
@@ -29,6 +30,8 @@ private:
     void LoadAreaOutlines();
     void MakeStrips(const Batch& batch);
     void MakeStrips(const cTMSegmentData& segment, std::span<const int> areas);
+    // Also forgets the candidates that the cutter knows.
+    void MergeQuads(double segmentLength);
     void AddBarePlaneStrips(const cTMSegmentData& segment);
 
     cTMContext& context;
@@ -42,6 +45,7 @@ private:
 
     cTMAreaSlicer slicer;
     cTMQuadMerger merger;
+    cTMVoidCutter cutter;
     std::vector<cQuad> quads;
     std::vector<cQuad> voids;
 };

@@ -1,7 +1,9 @@
 #include "tracemodeler/areas/QuadMerger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace
 {
@@ -22,16 +24,20 @@ void cTMQuadMerger::Merge(std::vector<cQuad>& quads, double segmentLength, std::
 {
     std::erase_if(quads, [this](const cQuad& quad) { return quad.width < minSize; });
     FindGroups(quads, minSize / segmentLength);
+    // Each candidate leads to the next of its group.
+    nextMember.assign(quads.size(), kNoMember);
+    for (std::size_t i = quads.size(); i-- > 0;)
+    {
+        if (groupOf[i] != i)
+            nextMember[i] = std::exchange(nextMember[groupOf[i]], i);
+    }
     for (std::size_t first = 0; first < quads.size(); ++first)
     {
         if (groupOf[first] != first)
             continue;
         members.clear();
-        for (std::size_t i = first; i < quads.size(); ++i)
-        {
-            if (groupOf[i] == first)
-                members.push_back(quads[i]);
-        }
+        for (std::size_t i = first; i != kNoMember; i = nextMember[i])
+            members.push_back(quads[i]);
         const cTMStripData strip = members.size() == 1 ? members.front() : MergeMembers();
         if (RoundToInt(strip.range.Length() * segmentLength) > minSize && strip.width > minSize)
             strips.push_back(strip);
@@ -39,20 +45,67 @@ void cTMQuadMerger::Merge(std::vector<cQuad>& quads, double segmentLength, std::
     quads.clear();
 }
 
+// A group is a set of candidates that adjoin one another, directly or through others, named by its first member.
 void cTMQuadMerger::FindGroups(const std::vector<cQuad>& quads, double tolerance)
 {
     groupOf.resize(quads.size());
     std::iota(groupOf.begin(), groupOf.end(), 0);
-    for (std::size_t i = 0; i < quads.size(); ++i)
+    if (quads.size() < kFewCandidates)
     {
-        for (std::size_t j = i + 1; j < quads.size(); ++j)
+        for (std::size_t i = 0; i < quads.size(); ++i)
         {
-            if (groupOf[i] == groupOf[j] || !StripsAdjacent(quads[i], quads[j], tolerance))
-                continue;
-            const auto [kept, joining] = std::minmax({groupOf[i], groupOf[j]});
-            std::replace(groupOf.begin(), groupOf.end(), joining, kept);
+            for (std::size_t j = i + 1; j < quads.size(); ++j)
+            {
+                if (StripsAdjacent(quads[i], quads[j], tolerance))
+                    Join(i, j);
+            }
         }
     }
+    else
+        FindGroupsInOrder(quads, tolerance);
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        groupOf[i] = GroupOf(i);
+}
+
+// Adjoining candidates start within the tolerance of each other, so only those close in the order of their starts are
+// compared.
+void cTMQuadMerger::FindGroupsInOrder(const std::vector<cQuad>& quads, double tolerance)
+{
+    order.clear();
+    for (std::size_t i = 0; i < quads.size(); ++i)
+    {
+        if (!std::isnan(quads[i].range.start))
+            order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return quads[a].range.start < quads[b].range.start; });
+    for (std::size_t a = 0; a < order.size(); ++a)
+    {
+        const cQuad& first = quads[order[a]];
+        for (std::size_t b = a + 1; b < order.size() && quads[order[b]].range.start - first.range.start < tolerance;
+             ++b)
+        {
+            if (StripsAdjacent(first, quads[order[b]], tolerance))
+                Join(order[a], order[b]);
+        }
+    }
+}
+
+// The first member of a group names it, and every member leads to it.
+std::size_t cTMQuadMerger::GroupOf(std::size_t candidate)
+{
+    std::size_t group = candidate;
+    while (groupOf[group] != group)
+        group = groupOf[group];
+    while (groupOf[candidate] != group)
+        candidate = std::exchange(groupOf[candidate], group);
+    return group;
+}
+
+void cTMQuadMerger::Join(std::size_t a, std::size_t b)
+{
+    const auto [kept, joining] = std::minmax({GroupOf(a), GroupOf(b)});
+    groupOf[joining] = kept;
 }
 
 bool cTMQuadMerger::StripsAdjacent(const cQuad& a, const cQuad& b, double tolerance) const

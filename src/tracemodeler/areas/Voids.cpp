@@ -1,6 +1,8 @@
 #include "tracemodeler/areas/Voids.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -60,19 +62,91 @@ void SplitAroundVoid(std::vector<cQuad>& strips, std::size_t index, const cQuad&
 
 } // namespace
 
-void SubtractVoids(std::vector<cQuad>& strips, std::span<const cQuad> voids, double minLength)
+void cTMVoidCutter::SubtractVoids(std::vector<cQuad>& strips, std::span<const cQuad> voids, double minLength)
 {
+    if (strips.size() < hasChanged.size())
+        Reset();
     for (const cQuad& hole : voids)
     {
-        const std::size_t count = strips.size();
-        for (std::size_t i = 0; i < count; ++i)
+        // Few are quicker walked than followed.
+        const bool isFollowed = !hasChanged.empty() || strips.size() >= kFewStrips;
+        const std::size_t count = isFollowed ? FindNear(strips, hole).size() : strips.size();
+        for (std::size_t k = 0; k < count; ++k)
         {
+            const std::size_t i = isFollowed ? near[k] : k;
             if (!Overlap(strips[i], hole))
                 continue;
             if (strips[i].IsUnderSegment() && hole.IsUnderSegment())
                 SplitAroundVoid(strips, i, hole, minLength);
             else
                 Narrow(strips[i], hole);
+            if (isFollowed)
+                MarkChanged(i);
         }
     }
+}
+
+void cTMVoidCutter::Reset()
+{
+    sorted.clear();
+    changed.clear();
+    hasChanged.clear();
+}
+
+// Sorting again costs as much as the walks over the changed candidates that it saves.
+const std::vector<std::size_t>& cTMVoidCutter::FindNear(const std::vector<cQuad>& strips, const cQuad& hole)
+{
+    for (std::size_t strip = hasChanged.size(); strip < strips.size(); ++strip)
+    {
+        hasChanged.push_back(false);
+        MarkChanged(strip);
+    }
+    if (changed.size() > 16 + 2 * std::sqrt(static_cast<double>(sorted.size())))
+        Sort(strips);
+
+    // A hole shares a stretch with a candidate that starts before the hole ends and ends after it starts.
+    near.clear();
+    for (const std::size_t strip : changed)
+    {
+        if (strips[strip].range.start < hole.range.end && hole.range.start < strips[strip].range.end)
+            near.push_back(strip);
+    }
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), hole.range.end,
+                               [](const Entry& entry, double end) { return entry.start < end; });
+    while (at != sorted.begin() && (--at)->reach > hole.range.start)
+    {
+        if (at->end > hole.range.start && !hasChanged[at->strip])
+            near.push_back(at->strip);
+    }
+    std::sort(near.begin(), near.end());
+    return near;
+}
+
+// The entries of the candidates that have not changed stay in their order; those of the others are sorted anew and
+// merged in.
+void cTMVoidCutter::Sort(const std::vector<cQuad>& strips)
+{
+    std::erase_if(sorted, [this](const Entry& entry) { return hasChanged[entry.strip]; });
+    const auto firstNew = static_cast<std::ptrdiff_t>(sorted.size());
+    for (const std::size_t strip : changed)
+    {
+        const cTMRange range = strips[strip].range;
+        if (!std::isnan(range.start) && !std::isnan(range.end))
+            sorted.push_back({range.start, range.end, 0, strip});
+        hasChanged[strip] = false;
+    }
+    changed.clear();
+    const auto byStart = [](const Entry& a, const Entry& b) { return a.start < b.start; };
+    std::sort(sorted.begin() + firstNew, sorted.end(), byStart);
+    std::inplace_merge(sorted.begin(), sorted.begin() + firstNew, sorted.end(), byStart);
+    double reach = -std::numeric_limits<double>::infinity();
+    for (Entry& entry : sorted)
+        entry.reach = reach = std::max(reach, entry.end);
+}
+
+void cTMVoidCutter::MarkChanged(std::size_t strip)
+{
+    if (!hasChanged[strip])
+        changed.push_back(strip);
+    hasChanged[strip] = true;
 }

@@ -47,6 +47,14 @@ std::vector<StripCase> StripCases()
         {"a hole under the trace",
          TraceOverGround().Hole(Rectangle({4, -0.5}, {6, 1})),
          {"GND L1 0..0.4 [-2, 2]", "GND L1 0.4..0.6 [1, 2]", "GND L1 0.4..0.6 [-2, -0.5]", "GND L1 0.6..1 [-2, 2]"}},
+        {"a row of holes under the trace",
+         TraceOverGround()
+             .Hole(Rectangle({2, -0.5}, {3, 1}))
+             .Hole(Rectangle({5, -0.5}, {6, 1}))
+             .Hole(Rectangle({7, -1}, {8, 0.5})),
+         {"GND L1 0..0.2 [-2, 2]", "GND L1 0.2..0.3 [1, 2]", "GND L1 0.2..0.3 [-2, -0.5]", "GND L1 0.3..0.5 [-2, 2]",
+          "GND L1 0.5..0.6 [1, 2]", "GND L1 0.5..0.6 [-2, -0.5]", "GND L1 0.6..0.7 [-2, 2]", "GND L1 0.7..0.8 [0.5, 2]",
+          "GND L1 0.7..0.8 [-2, -1]", "GND L1 0.8..1 [-2, 2]"}},
         {"a hole beside the trace", TraceOverGround().Hole(Rectangle({0, 0.5}, {5, 1.5})), {"GND L1 0..1 [-2, 1.5]"}},
         {"an island with a hole, in a hole",
          Trace()
@@ -74,6 +82,29 @@ TEST(MetalAreas, BecomeTheSameStripsHoweverTheBoardIsTurned)
     }
 }
 
+// Enough holes that the strips they leave are many.
+TEST(MetalAreas, ARowOfManyHolesLeavesTheStripsAroundEach)
+{
+    constexpr int kHoles = 39;
+    BoardBuilder board = TraceOverGround(20);
+    SectionedNet::Texts strips;
+    const auto range = [](double start, double end) { return Format("GND L1 %g..%g ", start, end); };
+    for (int hole = 0; hole < kHoles; ++hole)
+    {
+        board.Hole(Rectangle({0.5 * hole + 0.2, -0.5}, {0.5 * hole + 0.3, 1}));
+        const double start = 0.025 * hole + 0.01;
+        strips.push_back(range(hole == 0 ? 0 : start - 0.02, start) + "[-2, 2]");
+        strips.push_back(range(start, start + 0.005) + "[1, 2]");
+        strips.push_back(range(start, start + 0.005) + "[-2, -0.5]");
+    }
+    strips.push_back(range(0.025 * kHoles - 0.01, 1) + "[-2, 2]");
+
+    for (const double degrees : {0.0, 30.0})
+        EXPECT_THAT(SectionedNet(Placement{.degrees = degrees}.Apply(board), "A").Strips(),
+                    UnorderedElementsAreArray(strips))
+            << "turned by " << degrees;
+}
+
 TEST(MetalAreas, AreLoadedWithinTheLayerRangeAndOnlyWhenEnabled)
 {
     const Board board = BoardBuilder::FourLayers()
@@ -98,6 +129,25 @@ TEST(MetalAreas, AMergedStripIsNamedAfterTheAreaUnderTheTrace)
     ASSERT_EQ(strips.size(), 1U);
     EXPECT_EQ(strips[0].area, kUnder);
     EXPECT_EQ(strips[0].width, 6000);
+}
+
+// Candidates that adjoin through a third are one strip, and the strips keep the order of their first candidates.
+TEST(MetalAreas, CandidatesThatAdjoinThroughAnotherMerge)
+{
+    // On a segment of 1e6 units, ends less than 1e-4 apart are within 100 units. The fourth lies between the first
+    // and the third, which lie too far apart to adjoin themselves.
+    std::vector<cQuad> quads{{1, 1, 2000, 2000, {0, 0.5}},
+                             {2, 1, 2000, -6000, {0.3, 1}},
+                             {3, 1, 2000, 2000, {0.00012, 0.50012}},
+                             {4, 1, 2000, 2000, {0.00006, 0.50006}},
+                             {5, 1, 2000, -6000, {0.3, 1}}};
+    std::vector<cTMStripData> strips;
+    cTMQuadMerger(100).Merge(quads, 1e6, strips);
+
+    ASSERT_EQ(strips.size(), 2U);
+    EXPECT_EQ(strips[0].area, 4);
+    EXPECT_EQ(strips[0].range, (cTMRange{0, 0.50012}));
+    EXPECT_EQ(strips[1].area, 5);
 }
 
 TEST(MetalAreas, APieceWithRoundedCornersStillBordersOnTheSegment)
