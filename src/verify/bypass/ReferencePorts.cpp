@@ -50,7 +50,18 @@ void ResetReferences(const ODB_DRCTrace& trace)
     }
 }
 
-void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, double refCurrent)
+double ShareByReciprocal(double current, double total)
+{
+    return current * (1.0 / total);
+}
+
+double ShareByDivision(double current, double total)
+{
+    return current / total;
+}
+
+void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, CurrentShare share,
+                      double refCurrent)
 {
     for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
         item.SetIgnored(true);
@@ -58,7 +69,7 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
         return;
     for (const TracePieceCurrent& piece : currents)
     {
-        if (piece.refItem && piece.current / total >= refCurrent)
+        if (piece.refItem && share(piece.current, total) >= refCurrent)
             PlacePowerPorts(piece.refItem, GetPeakOffset(piece));
     }
 }
