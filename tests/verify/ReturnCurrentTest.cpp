@@ -190,16 +190,20 @@ TEST(PowerPorts, KeepAShareThatMeetsTheThresholdAsItIsRounded)
     EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
 }
 
-TEST(PowerPorts, AnItemWithoutOneIsReportedAndLeftOut)
+TEST(PowerPorts, AnItemWithoutOneIsReportedAndLeftOutWhateverTheHandlerAnswers)
 {
     OpenModule module(Stripline(0.2));
     const ODB_DRCTrace trace = TraceOf("P");
     AddStrip(trace, "GND", -10, 10).SetPowerPort({}, END_START);
+    AddStrip(trace, "VCC", -10, 10);
     ResetReferences(trace);
 
-    const ExpectedAssertions assertions;
-    EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
-    EXPECT_THAT(assertions.Messages(), ElementsAre("Wrong reference!!!"));
+    for (const bool letGoOn : {true, false})
+    {
+        const ExpectedAssertions assertions(letGoOn);
+        EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
+        EXPECT_THAT(assertions.Messages(), ElementsAre("Wrong reference!!!", "Wrong reference!!!"));
+    }
 }
 
 } // namespace

@@ -86,7 +86,7 @@ PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end)
         if (port && area.GetNet() && area.GetLayer())
             planes.push_back({area.GetLayer(), area.GetNet(), *port});
         else
-            SSM_FAIL("Wrong reference!!!");
+            SSM_NOTE("Wrong reference!!!");
     }
     return planes;
 }

@@ -29,7 +29,8 @@ double ShareByDivision(double current, double total);
 void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, CurrentShare share,
                       double refCurrent);
 
-// The power ports at one end of a trace, one for each reference item that is not ignored.
+// The power ports at one end of a trace, one for each reference item that is not ignored. An item without one is a
+// broken invariant and is left out, whatever the assertion handler answers.
 PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end);
 
 // The pin's position on each metal layer to which it is connected.
