@@ -18,8 +18,9 @@ using PlanePoints = std::vector<LayerNetEntry>;
 // Leaves each reference item of the trace neither ignored nor with a power port.
 void ResetReferences(const ODB_DRCTrace& trace);
 
-// The fraction of a trace's return current `total` that one of its pieces carries. The two rules round it apart,
-// and at the threshold the last bit decides.
+// The fraction of a trace's return current `total` that one of its pieces carries. A single trace's share is taken
+// by the reciprocal of the total and a pair's by division; the two round apart, and at the threshold the last bit
+// decides.
 using CurrentShare = double (*)(double current, double total);
 double ShareByReciprocal(double current, double total);
 double ShareByDivision(double current, double total);
