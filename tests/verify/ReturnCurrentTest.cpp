@@ -161,7 +161,7 @@ TEST(PowerPorts, LieAtThePeakOfEachStripThatCarriesEnoughAndTheRestAreIgnored)
     EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
 }
 
-TEST(PowerPorts, LieWhereTheFirstPeakIsOrNowhere)
+TEST(PowerPorts, MoveToTheNextDensestPlaceWhenThePeakMissesTheCopper)
 {
     OpenModule module(Stripline(0.2));
     const ODB_DRCTrace trace = TraceOf("P");
@@ -171,9 +171,8 @@ TEST(PowerPorts, LieWhereTheFirstPeakIsOrNowhere)
         AssignPowerPorts(trace, {{.refItem = item, .points = points, .current = 1}}, 1, ShareByDivision, 0.15);
         return item.GetPowerPort(END_START);
     };
-    EXPECT_EQ(portWith({{0.007, 4}, {0.009, -9}, {0.006, 9}}), SYS_Point(MmPoint{5, 9}));
-    EXPECT_EQ(portWith({{0.007, 4}, {0.009, 5}, {0.01005, 9}}), std::nullopt) << "off the copper";
-    EXPECT_TRUE(item.IsIgnored());
+    EXPECT_EQ(portWith({{0.007, 4}, {0.009, 5}, {0.01005, 9}}), SYS_Point(MmPoint{5, 9}));
+    EXPECT_EQ(portWith({{0.007, 1}, {0.01005, 9}}), std::nullopt);
 }
 
 TEST(PowerPorts, KeepAShareThatMeetsTheThresholdAsItIsRounded)

@@ -4,30 +4,36 @@
 #include "host/Ranges.h"
 #include "system/Assert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
+
+// A place of a strip with less than this fraction of its peak density is not where its current flows.
+constexpr double kLeastPortDensity = 0.25;
 
 double GetMagnitude(const PieceSegmentCurrent& point)
 {
     return std::abs(point.density);
 }
 
-// An item stays ignored when the line along the offset misses its area.
-void PlacePowerPorts(const ODB_DRCTraceRefItem& item, double offset)
+bool PlacePowerPortsAt(const ODB_DRCTraceRefItem& item, double offset)
 {
     const auto start = CDRCDatabase::GetReferenceAreaPoint(item, offset, END_START);
     const auto finish = CDRCDatabase::GetReferenceAreaPoint(item, offset, END_FINISH);
     if (!start || !finish)
-        return;
+        return false;
     item.SetIgnored(false);
     item.SetPowerPort(*start, END_START);
     item.SetPowerPort(*finish, END_FINISH);
+    return true;
 }
 
-// Where the current is densest; the first of equal peaks counts. Without any current, under the trace.
-double GetPeakOffset(const TracePieceCurrent& piece)
+// The density often peaks at an edge of the strip, which is only the mean of the copper's own edge. The line
+// along the peak can then miss the copper, and the next densest place is taken.
+void PlacePowerPorts(const TracePieceCurrent& piece)
 {
     PieceSegmentCurrent peak;
     for (const PieceSegmentCurrent& point : piece.points)
@@ -35,7 +41,17 @@ double GetPeakOffset(const TracePieceCurrent& piece)
         if (GetMagnitude(point) > GetMagnitude(peak))
             peak = point;
     }
-    return peak.offset;
+    if (PlacePowerPortsAt(piece.refItem, peak.offset))
+        return;
+
+    std::vector<PieceSegmentCurrent> points(piece.points.begin(), piece.points.end());
+    std::ranges::stable_sort(points, std::greater(), GetMagnitude);
+    for (const PieceSegmentCurrent& point : points)
+    {
+        if (GetMagnitude(point) < kLeastPortDensity * GetMagnitude(peak) ||
+            PlacePowerPortsAt(piece.refItem, point.offset))
+            return;
+    }
 }
 
 } // namespace
@@ -70,7 +86,7 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
     for (const TracePieceCurrent& piece : currents)
     {
         if (piece.refItem && share(piece.current, total) >= refCurrent)
-            PlacePowerPorts(piece.refItem, GetPeakOffset(piece));
+            PlacePowerPorts(piece);
     }
 }
 
