@@ -1,3 +1,4 @@
+#include "drc/DRCApp.h"
 #include "support/BoardBuilder.h"
 #include "support/OpenModule.h"
 #include "ui/nets/PopulateDlg.h"
@@ -69,6 +70,8 @@ BENCHMARK_CAPTURE(UseDialog, SortAndMoveAll, SortAndMoveAll)->Unit(benchmark::kM
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CDRCApp application;
+    const CModuleStartup startup(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -1,6 +1,7 @@
 #include "grid/GridWnd.h"
 
 #include "grid/GridInput.h"
+#include "grid/GridKit.h"
 #include "system/Assert.h"
 #include "system/String.h"
 #include "window/NativeWindow.h"
@@ -24,8 +25,10 @@ auto SortKey(const std::string& text)
 CGXGridWnd::CGXGridWnd() : rows(1)
 {
     SetColCount(0);
-    RegisterControl(kTextControl, std::make_unique<CGXEditControl>(*this));
-    RegisterControl(kCheckBoxControl, std::make_unique<CGXCheckBox>(*this));
+    if (CGXControlFactory* factory = GetGridControlFactory())
+        factory->RegisterAllControls(*this);
+    else
+        SSM_FAIL("The grid kit is not initialised");
 }
 
 // The view reads the cells, so it goes first.

@@ -18,7 +18,8 @@ constexpr int VK_DELETE = 46;
 
 // A table of cells as a dialog control. Changes cost little: the screen follows once, when it is next needed.
 // The user cannot resize or drag rows and columns, and scroll bars appear when the contents need them.
-// A row or column that the grid does not have is a broken invariant.
+// A row or column that the grid does not have is a broken invariant, and so is a grid made before the kit is readied
+// (InitGridKit).
 class CGXGridWnd : public CWnd
 {
 public:

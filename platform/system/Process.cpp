@@ -53,7 +53,7 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 
 std::string GetConfiguredTextEditor()
 {
-    return ReadRegistryValue(R"(Software\Tarnwell\DRCManager)", "GPEditor").value_or("");
+    return ReadRegistryValue("Software\\" + GetProgramRegistryKey() + "\\DRCManager", "GPEditor").value_or("");
 }
 
 bool StartTextEditor(const std::string& editor, const std::string& file)

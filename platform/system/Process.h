@@ -7,7 +7,7 @@
 // as it stands. A name without a folder is searched for along PATH. False when the program cannot be started.
 bool StartProcess(const std::string& program, const std::vector<std::string>& arguments);
 
-// The program that the registry names; empty when it names none.
+// The program that the registry names below the program's own key; empty when it names none.
 std::string GetConfiguredTextEditor();
 
 // Starts an editor with the file as its one argument, spelled so that it cannot be taken for an option.

@@ -104,6 +104,12 @@ std::optional<std::string> ReadValue(const std::filesystem::path& path, std::str
     return ProfileText(ReadWholeFile(path, error)).Get(section, key);
 }
 
+std::string& ProgramRegistryKey()
+{
+    static std::string key;
+    return key;
+}
+
 } // namespace
 
 std::optional<std::string> GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -133,4 +139,14 @@ std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const s
 {
     const std::filesystem::path folder = GetUserConfigFolder();
     return folder.empty() ? std::nullopt : ReadValue(folder / "registry.ini", keyPath, name);
+}
+
+void SetProgramRegistryKey(const std::string& key)
+{
+    ProgramRegistryKey() = key;
+}
+
+const std::string& GetProgramRegistryKey()
+{
+    return ProgramRegistryKey();
 }

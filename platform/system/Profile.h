@@ -27,3 +27,7 @@ std::optional<std::string> GetPrivateProfileString(const std::string& section, c
 
 // The registry is the profile file registry.ini in the user's configuration folder, with a section for each key path.
 std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const std::string& name);
+
+// The program keeps its own values below Software\<key>; its application object names the key. Empty until then.
+void SetProgramRegistryKey(const std::string& key);
+const std::string& GetProgramRegistryKey();

@@ -97,6 +97,9 @@ void CDRCManager::CloseDatabase()
 
 void CDRCManager::LoadLayout()
 {
+    // A cancelled Open leaves its window standing, and that cancel must not end this Open too.
+    if (progressProxy.IsCancelled())
+        DestroyProgressWindow();
     CreateProgressWindow();
     if (progressWindow)
     {

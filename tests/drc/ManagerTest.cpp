@@ -112,6 +112,21 @@ TEST(Manager, CancelStopsOpenAndCloseClearsUpAfterIt)
     EXPECT_NO_THROW(module.Reopen());
 }
 
+TEST(Manager, AnOpenAfterACancelledOneStartsAfresh)
+{
+    OpenModule module(OneNet());
+    module.progress.CancelAt("SetCaption");
+    EXPECT_THROW(module.manager.Open(false), CDRCManager::eDRCManagerExceptions);
+    module.progress.calls.clear();
+
+    EXPECT_TRUE(module.manager.Open(false));
+
+    EXPECT_THAT(std::span(module.progress.calls).first(4),
+                ElementsAre("Destroy", "Release", "Create", "SetOptions 0 1"));
+    EXPECT_EQ(module.manager.GetDatabase()->GetLayerCount(), 3);
+    EXPECT_FALSE(module.progress.isOpen);
+}
+
 TEST(Manager, CancelIsSeenOnlyWhereItIsAskedFor)
 {
     OpenModule module(OneNet());

@@ -180,6 +180,7 @@ TEST(Records, ARuleThatCannotBeReadIsDropped)
         {"(V:1.0) RULE\nID:1\n", 0},
         {"RULE (V:1.0)\nNAME:\"No type\"\n", 0},
         {"RULE (V:1.0)\nID:6\n", 0},
+        {"RULE (V:1.0)\nID:6\nID:1\n", 0},
         {"RULE (V:1.0)\nID:1\nNAME:\"\"\n", 0},
         {"RULE (V:1.0)\nID:5\nTYPE_SPEC\nEND RULE\n", 0},
     };

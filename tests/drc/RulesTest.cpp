@@ -65,6 +65,13 @@ TEST(Catalog, ListsTheTemplatesUnderTheirGroups)
                                    "Differential Net Checks: 4 Diff. Net Proper Reference",
                                    "Ondrel Custom: 5 OD Custom File"));
     EXPECT_TRUE(TemplatesOf(CDRCRuleGroup()).IsEmpty());
+
+    for (const eDRCRuleType type : {DRCRULE_CROSS_AREA, DRCRULE_PROPER_REFERENCE})
+    {
+        CDRCRuleTemplate foreign(type);
+        EXPECT_FALSE(CDRCRuleGroup(DRCGROUP_DIFFERENTIAL_NET).GetNextTemplate(foreign)) << type;
+        EXPECT_FALSE(foreign.IsValid());
+    }
 }
 
 TEST(Catalog, ATemplateMakesAndFindsTheRulesOfItsKind)

@@ -1,8 +1,10 @@
+#include "grid/GridKit.h"
 #include "host/Manager.h"
 #include "support/BoardBuilder.h"
 #include "support/RecordingHost.h"
 #include "support/TemporaryFolder.h"
 #include "system/DynamicLibrary.h"
+#include "system/Profile.h"
 #include "window/Application.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +18,21 @@ TEST(Module, ExportsNothingButGetDRCManager)
                                 folder.Path("symbols") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(folder.Read("symbols"), "GetDRCManager\n");
+}
+
+TEST(Module, StartsItsApplicationWhenLoaded)
+{
+    // A copy is loaded anew, even where an earlier test has loaded the module.
+    const TemporaryFolder folder;
+    std::filesystem::copy_file(MODULE_LIBRARY, folder.Path("module.so"));
+    SetProgramRegistryKey("");
+    InitGridKit(0, nullptr, nullptr, nullptr);
+
+    const DynamicLibrary module(folder.Path("module.so"));
+
+    EXPECT_EQ(GetGridKitVersion(), 0x0710u);
+    EXPECT_NE(GetGridControlFactory(), nullptr);
+    EXPECT_EQ(GetProgramRegistryKey(), "Tarnwell");
 }
 
 TEST(Module, SharesOneDatabaseWithItsHost)

@@ -1,9 +1,9 @@
 #include "support/Assertions.h"
 
-ExpectedAssertions::ExpectedAssertions()
-    : previous(SSM_SetAssertHandler([this](const char* message, const char*, int) {
+ExpectedAssertions::ExpectedAssertions(bool letGoOn)
+    : previous(SSM_SetAssertHandler([this, letGoOn](const char* message, const char*, int) {
           messages.emplace_back(message);
-          return true;
+          return letGoOn;
       }))
 {}
 

@@ -9,7 +9,8 @@
 class ExpectedAssertions
 {
 public:
-    ExpectedAssertions();
+    // Answers the handler's question with `letGoOn`.
+    explicit ExpectedAssertions(bool letGoOn = true);
     ~ExpectedAssertions();
 
     ExpectedAssertions(const ExpectedAssertions&) = delete;

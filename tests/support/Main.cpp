@@ -1,3 +1,4 @@
+#include "drc/DRCApp.h"
 #include "system/Assert.h"
 
 #include <gmock/gmock.h>
@@ -13,5 +14,8 @@ int main(int argc, char** argv)
         ADD_FAILURE_AT(file, line) << "Unexpected assertion: " << message;
         return true;
     });
+    // As the module's library starts when it is loaded.
+    CDRCApp application;
+    const CModuleStartup startup(application);
     return RUN_ALL_TESTS();
 }

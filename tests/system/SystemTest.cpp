@@ -2,7 +2,7 @@
 #include "system/Assert.h"
 #include "system/String.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 TEST(Strings, FormatAndParseAtAnyLength)
 {
@@ -20,6 +20,17 @@ TEST(Assertions, StopTheProgramWhenTheHandlerDeclines)
         SSM_FAIL("");
     };
     EXPECT_DEATH(decline(), "SystemTest.cpp:[0-9]+: Mavrel: Message not available");
+}
+
+TEST(Assertions, GoOnAfterANoteWhateverTheHandlerAnswers)
+{
+    const SSM_AssertHandler previous = SSM_SetAssertHandler([](const char*, const char*, int) { return false; });
+    SSM_NOTE("declined");
+    SSM_SetAssertHandler({});
+    testing::internal::CaptureStderr();
+    SSM_NOTE("");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith(": Mavrel: Message not available\n"));
+    SSM_SetAssertHandler(previous);
 }
 
 TEST(Units, RoundHalfAwayFromZeroAndNeverOverflow)

@@ -49,6 +49,25 @@ BoardBuilder Driver(const std::vector<std::string>& high, const std::vector<std:
         .Path("SIG", "Top", {{50, 20}, {90, 20}});
 }
 
+// The signal leaves the supply plane at 45 degrees across its lower edge, beside a capacitor to ground. A ground area
+// on the bottom cuts the trace just before the edge, and on that short stretch the return current is densest along
+// the plane's chamfered corner, in line with no copper of the stretch's own.
+BoardBuilder LeavingTheSupplyAtACorner()
+{
+    return BoardBuilder::FourLayers()
+        .Supply("GND", 0)
+        .Supply("VCC", 3.3)
+        .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
+        .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
+        .Area("VCC", "Ground", {{20, 40}, {32, 40}, {32, 26}, {29, 23}, {20, 23}})
+        .Area("GND", "Power", Rectangle({0, 0}, {60, 40}))
+        .Area("GND", "Bottom", Rectangle({28, 19.3}, {31, 22.3}))
+        .Pin("U1.1", "SIG", {28.5, 39})
+        .Path("SIG", "Top", {{28.5, 39}, {28.5, 23.4}, {30, 21.9}, {55, 21.9}})
+        .Pin("U2.1", "SIG", {55, 21.9})
+        .Capacitor("C1", "VCC", {29.5, 24}, "GND", {27.5, 22}, kThrough);
+}
+
 BoardBuilder WithCapacitor(BoardBuilder board, double x)
 {
     return board.Capacitor("C1", "VCC", {x - 1, 26}, "GND", {x + 1, 26}, kThrough);
@@ -103,6 +122,7 @@ std::vector<Case> Cases()
                  .Route("SIG", "Top", {{10, 20}, {90, 20}})
                  .Capacitor("C1", "GND", {44, 14}, "VCC", {30, 8}, kThrough),
              {FaultAt(50)}},
+            {"LeavesTheSupplyAtADecoupledCorner", LeavingTheSupplyAtACorner(), {}},
             {"EachPairOfBranchesAtAVia",
              LayerChange("VCC").Path("SIG", "Bottom", {{50, 20}, {50, 35}}),
              {FaultAt(50), FaultAt(50)}},

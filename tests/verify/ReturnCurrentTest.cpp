@@ -149,7 +149,7 @@ TEST(PowerPorts, LieAtThePeakOfEachStripThatCarriesEnoughAndTheRestAreIgnored)
     const ReturnCurrents currents = {piece(-1, {{0, -1}, {0.002, -3}, {0.004, 3}}), piece(-0.99, {}), piece(2, {}),
                                      piece(-2, {{0.02, -1}})};
 
-    AssignPowerPorts(trace, currents, -4, 0.25);
+    AssignPowerPorts(trace, currents, -4, ShareByDivision, 0.25);
     const PlanePoints planes = GetReferencePlanes(trace, END_FINISH);
     ASSERT_THAT(planes, SizeIs(1));
     EXPECT_EQ(planes[0].net, NetNamed("GND"));
@@ -157,7 +157,7 @@ TEST(PowerPorts, LieAtThePeakOfEachStripThatCarriesEnoughAndTheRestAreIgnored)
     EXPECT_EQ(planes[0].point, SYS_Point(MmPoint{35, 2}));
     EXPECT_TRUE(withoutPiece.IsIgnored());
 
-    AssignPowerPorts(trace, currents, 0, 0.25);
+    AssignPowerPorts(trace, currents, 0, ShareByDivision, 0.25);
     EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
 }
 
@@ -168,23 +168,41 @@ TEST(PowerPorts, MoveToTheNextDensestPlaceWhenThePeakMissesTheCopper)
     const ODB_DRCTraceRefItem item = AddStrip(trace, "GND", 5, 10.1);
     const auto portWith = [&](SCC_Array<PieceSegmentCurrent> points) {
         ResetReferences(trace);
-        AssignPowerPorts(trace, {{.refItem = item, .points = points, .current = 1}}, 1, 0.15);
+        AssignPowerPorts(trace, {{.refItem = item, .points = points, .current = 1}}, 1, ShareByDivision, 0.15);
         return item.GetPowerPort(END_START);
     };
     EXPECT_EQ(portWith({{0.007, 4}, {0.009, 5}, {0.01005, 9}}), SYS_Point(MmPoint{5, 9}));
     EXPECT_EQ(portWith({{0.007, 1}, {0.01005, 9}}), std::nullopt);
 }
 
-TEST(PowerPorts, AnItemWithoutOneIsReportedAndLeftOut)
+TEST(PowerPorts, KeepAShareThatMeetsTheThresholdAsItIsRounded)
+{
+    OpenModule module(Stripline(0.2));
+    const ODB_DRCTrace trace = TraceOf("P");
+    const ReturnCurrents currents = {{.refItem = AddStrip(trace, "GND", -10, 10), .current = 3}};
+    const double threshold = 3 * (1.0 / 10);
+    ASSERT_GT(threshold, 3.0 / 10);
+
+    AssignPowerPorts(trace, currents, 10, ShareByReciprocal, threshold);
+    EXPECT_THAT(GetReferencePlanes(trace, END_START), SizeIs(1));
+    AssignPowerPorts(trace, currents, 10, ShareByDivision, threshold);
+    EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
+}
+
+TEST(PowerPorts, AnItemWithoutOneIsReportedAndLeftOutWhateverTheHandlerAnswers)
 {
     OpenModule module(Stripline(0.2));
     const ODB_DRCTrace trace = TraceOf("P");
     AddStrip(trace, "GND", -10, 10).SetPowerPort({}, END_START);
+    AddStrip(trace, "VCC", -10, 10);
     ResetReferences(trace);
 
-    const ExpectedAssertions assertions;
-    EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
-    EXPECT_THAT(assertions.Messages(), ElementsAre("Wrong reference!!!"));
+    for (const bool letGoOn : {true, false})
+    {
+        const ExpectedAssertions assertions(letGoOn);
+        EXPECT_THAT(GetReferencePlanes(trace, END_START), IsEmpty());
+        EXPECT_THAT(assertions.Messages(), ElementsAre("Wrong reference!!!", "Wrong reference!!!"));
+    }
 }
 
 } // namespace

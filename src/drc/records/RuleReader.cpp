@@ -31,7 +31,11 @@ std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
     while (lines.Next() && !lines.After("TYPE_SPEC"))
     {
         if (const auto type = lines.After("ID:"))
+        {
             fields.kind = FindRuleKind(ParseInt(*type));
+            if (!fields.kind)
+                return std::nullopt;
+        }
         else if (const auto name = lines.After("NAME:"))
             fields.name = Unquote(*name);
         else if (const auto enabled = lines.After("ENABLED:"))

@@ -47,10 +47,16 @@ bool CDRCRuleGroup::GetNext()
     return MoveTo(groups, GetIndex() + 1);
 }
 
+// A group's templates follow one another in the catalogue. A template of another group leads nowhere.
 bool CDRCRuleGroup::GetNextTemplate(CDRCRuleTemplate& ruleTemplate) const
 {
-    while (ruleTemplate.GetNext() && ruleTemplate.GetGroup() != *this)
-    {}
+    if (!ruleTemplate)
+    {
+        while (ruleTemplate.GetNext() && ruleTemplate.GetGroup() != *this)
+        {}
+    }
+    else if (ruleTemplate.GetGroup() != *this || !ruleTemplate.GetNext() || ruleTemplate.GetGroup() != *this)
+        ruleTemplate.Reset();
     return ruleTemplate.IsValid();
 }
 

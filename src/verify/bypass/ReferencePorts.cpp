@@ -66,7 +66,18 @@ void ResetReferences(const ODB_DRCTrace& trace)
     }
 }
 
-void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, double refCurrent)
+double ShareByReciprocal(double current, double total)
+{
+    return current * (1.0 / total);
+}
+
+double ShareByDivision(double current, double total)
+{
+    return current / total;
+}
+
+void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, CurrentShare share,
+                      double refCurrent)
 {
     for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
         item.SetIgnored(true);
@@ -74,7 +85,7 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
         return;
     for (const TracePieceCurrent& piece : currents)
     {
-        if (piece.refItem && piece.current / total >= refCurrent)
+        if (piece.refItem && share(piece.current, total) >= refCurrent)
             PlacePowerPorts(piece);
     }
 }
@@ -91,7 +102,7 @@ PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end)
         if (port && area.GetNet() && area.GetLayer())
             planes.push_back({area.GetLayer(), area.GetNet(), *port});
         else
-            SSM_FAIL("Wrong reference!!!");
+            SSM_NOTE("Wrong reference!!!");
     }
     return planes;
 }

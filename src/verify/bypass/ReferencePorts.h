@@ -18,11 +18,20 @@ using PlanePoints = std::vector<LayerNetEntry>;
 // Leaves each reference item of the trace neither ignored nor with a power port.
 void ResetReferences(const ODB_DRCTrace& trace);
 
-// An item whose current is at least the fraction `refCurrent` of `total` gets a power port at both ends of the
-// trace, where its current is densest. Every other item of the trace is ignored.
-void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, double refCurrent);
+// The fraction of a trace's return current `total` that one of its pieces carries. A single trace's share is taken
+// by the reciprocal of the total and a pair's by division; the two round apart, and at the threshold the last bit
+// decides.
+using CurrentShare = double (*)(double current, double total);
+double ShareByReciprocal(double current, double total);
+double ShareByDivision(double current, double total);
 
-// The power ports at one end of a trace, one for each reference item that is not ignored.
+// An item whose share of `total` is at least `refCurrent` gets a power port at both ends of the trace, where its
+// current is densest. Every other item of the trace is ignored, and so is every item when the total is 0.
+void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents, double total, CurrentShare share,
+                      double refCurrent);
+
+// The power ports at one end of a trace, one for each reference item that is not ignored. An item without one is a
+// broken invariant and is left out, whatever the assertion handler answers.
 PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end);
 
 // The pin's position on each metal layer to which it is connected.

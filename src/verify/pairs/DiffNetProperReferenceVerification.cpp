@@ -113,7 +113,8 @@ bool CDiffNetProperReferenceVerifier::ResolveTracePairReferences(const std::arra
     if (!currents)
         return false;
     for (const int side : {0, 1})
-        AssignPowerPorts(traces[side], (*currents)[side], SumOfMagnitudes((*currents)[side]), refCurrent);
+        AssignPowerPorts(traces[side], (*currents)[side], SumOfMagnitudes((*currents)[side]), ShareByDivision,
+                         refCurrent);
     return true;
 }
 

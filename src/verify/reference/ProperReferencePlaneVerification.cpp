@@ -116,7 +116,7 @@ bool CProperReferencePlaneVerifier::AssignReturnCurrentPorts(const ODB_DRCNet& n
         const std::optional<ReturnCurrents> currents = fieldSolver.CalcTraceReturnCurrent(trace);
         if (!currents)
             return false;
-        AssignPowerPorts(trace, *currents, SumOf(*currents), refCurrent);
+        AssignPowerPorts(trace, *currents, SumOf(*currents), ShareByReciprocal, refCurrent);
     }
     return true;
 }
