@@ -9,6 +9,9 @@
 #include "tracemodeler/graph/PairedPieces.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -77,6 +80,44 @@ void LinkDiffTraces(const ModelledTrace& a, const ModelledTrace& b)
     b.trace.GetDifferentialTrace().SetDistance(b.DistanceTo(a.piece->offset));
 }
 
+// How far into its host segment a piece begins, from the nearer end; then its length and its ends, so that only
+// pieces of the same place and size tie. An edge ranks by the piece of it that lies nearest such an end.
+using CuttingRank = std::tuple<double, double, int, int, int, int>;
+
+CuttingRank RankOf(const cSegmet& piece)
+{
+    const double depth =
+        std::min(Distance(piece.segment.first, piece.first), Distance(piece.second, piece.segment.second));
+    return {depth, -Distance(piece.first, piece.second), piece.first.x, piece.first.y, piece.second.x, piece.second.y};
+}
+
+CuttingRank RankOf(const cTMTraceEdge& edge)
+{
+    CuttingRank rank = RankOf(*edge.tracePieces.front());
+    for (const auto& piece : edge.tracePieces)
+        rank = std::min(rank, RankOf(*piece));
+    return rank;
+}
+
+// A cut within the minimum path width of an end of what is left of a host trace moves to that end, so a short piece
+// goes to one neighbour or the other, or keeps a trace of its own, by the order in which they take their traces.
+// The model lists its edges in an order that follows how the board was drawn. Taken from the ends of each host
+// segment inward, the same board is cut alike however it lies.
+std::vector<const cTMTraceEdge*> InCuttingOrder(const NGraph& model)
+{
+    std::vector<std::pair<CuttingRank, const cTMTraceEdge*>> ranked;
+    for (const auto& edge : model.GetEdges())
+        if (const cTMTraceEdge* traceEdge = AsTraceEdge(*edge);
+            traceEdge && traceEdge->tracePieces[0]->length > kShortestPiece)
+            ranked.emplace_back(RankOf(*traceEdge), traceEdge);
+    std::ranges::stable_sort(ranked, {}, &std::pair<CuttingRank, const cTMTraceEdge*>::first);
+
+    std::vector<const cTMTraceEdge*> edges;
+    for (const auto& [rank, edge] : ranked)
+        edges.push_back(edge);
+    return edges;
+}
+
 void StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidth)
 {
     const TraceReferences references(edge, minPathWidth);
@@ -143,9 +184,7 @@ void CDRCTraceModeler::UpdateMinPathWidth()
 void CDRCTraceModeler::StoreModel(const NGraph& model) const
 {
     HostTraces hostTraces(assNet, minPathWidth);
-    for (const auto& edge : model.GetEdges())
-        if (const cTMTraceEdge* traceEdge = AsTraceEdge(*edge);
-            traceEdge && traceEdge->tracePieces[0]->length > kShortestPiece)
-            StoreEdge(*traceEdge, hostTraces, minPathWidth);
+    for (const cTMTraceEdge* edge : InCuttingOrder(model))
+        StoreEdge(*edge, hostTraces, minPathWidth);
     InheritReferences(assNet, hostTraces.GetUnmodelled());
 }

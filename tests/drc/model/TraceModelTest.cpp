@@ -10,6 +10,7 @@
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Pointwise;
 using testing::UnorderedElementsAre;
 
@@ -403,6 +404,53 @@ TEST_P(TraceModel, GivesATraceTooShortToModelTheReferencesOfItsLongestNeighbour)
     const auto tiny = std::ranges::find_if(traces, [](const ODB_DRCTrace& trace) { return LengthOf(trace) < 0.002; });
     ASSERT_NE(tiny, traces.end());
     EXPECT_EQ(NameOf(tiny->GetTopBottomReference(SIDE_BOTTOM).GetArea()), "GND on Bottom");
+}
+
+// Each trace of the net by its length and the area under it, in millimetres, sorted.
+std::vector<std::string> StretchesOf(const std::string& net)
+{
+    std::vector<std::string> stretches;
+    for (const ODB_DRCTrace& trace : TracesOf(NetNamed(net)))
+        stretches.push_back(Format("%.3f over %s", LengthOf(trace),
+                                   NameOf(trace.GetTopBottomReference(SIDE_BOTTOM).GetArea()).c_str()));
+    std::ranges::sort(stretches);
+    return stretches;
+}
+
+// Stretches shorter than the trace is wide go to a neighbour, and which one takes them must not depend on the way
+// the board lies or was drawn.
+TEST_P(TraceModel, GivesShortStretchesToTheSameNeighbourHoweverTheBoardLies)
+{
+    const auto overTwoPlanes = [](double vccFrom, double vccTo) {
+        return BoardBuilder::TwoLayers()
+            .Supply("GND", 0)
+            .Supply("VCC", 3.3)
+            .Area("GND", "Bottom", Rectangle({0, 0}, {30, 40}))
+            .Area("VCC", "Bottom", Rectangle({vccFrom, 0}, {vccTo, 40}));
+    };
+    struct Case
+    {
+        const char* name;
+        Board board;
+        std::vector<std::string> stretches;
+    };
+    const std::vector<Case> cases = {
+        {"a narrow gap, and a plane that ends just before the trace does",
+         overTwoPlanes(30.1, 54.9).Route("S", "Top", {{5, 20}, {55, 20}}),
+         {"25.000 over GND on Bottom", "25.000 over VCC on Bottom"}},
+        {"three short stretches in a row",
+         overTwoPlanes(30.1, 30.2)
+             .Area("GND", "Bottom", Rectangle({30.22, 0}, {60, 40}))
+             .Route("S", "Top", {{29.7, 20}, {30.5, 20}}),
+         {"0.220 over VCC on Bottom", "0.280 over GND on Bottom", "0.300 over GND on Bottom"}},
+    };
+    for (const auto& [name, board, stretches] : cases)
+    {
+        SCOPED_TRACE(name);
+        Load(board);
+        ASSERT_TRUE(Model("S"));
+        EXPECT_THAT(StretchesOf("S"), ElementsAreArray(stretches));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TraceModel,
