@@ -6,6 +6,7 @@
 #include "tracemodeler/graph/PairedPieces.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -110,7 +111,7 @@ void LimitConductors(const cTMContext& context, cTMTraceEdge& edge)
     std::vector<int> offsets = SortedOffsets(edge);
     // Offsets run to the left of the first trace, and which way that trace runs follows its coordinates. The groups
     // are counted off from the side nearer to it, so that a mirrored or turned edge is parted the same way.
-    const int first = edge.tracePieces.front()->offset;
+    const std::int64_t first = edge.tracePieces.front()->offset;
     if (std::abs(offsets.back() - first) < std::abs(offsets.front() - first))
         std::ranges::reverse(offsets);
     const std::size_t groupCount = (count - 1) / limit + 1;
