@@ -6,6 +6,8 @@
 #include "tracemodeler/graph/PairedPieces.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -106,10 +108,18 @@ void LimitConductors(const cTMContext& context, cTMTraceEdge& edge)
     const auto pairs = PairUpPieces(edge.tracePieces, [&](const ODB_DRCPath& a, const ODB_DRCPath& b) {
         return provider.GetDiffTwinENet(provider.GetElecNet(a)) == provider.GetElecNet(b);
     });
-    const std::vector<int> offsets = SortedOffsets(edge);
+    std::vector<int> offsets = SortedOffsets(edge);
+    // Offsets run to the left of the first trace, and which way that trace runs follows its coordinates. The groups
+    // are counted off from the side nearer to it, so that a mirrored or turned edge is parted the same way.
+    const std::int64_t first = edge.tracePieces.front()->offset;
+    if (std::abs(offsets.back() - first) < std::abs(offsets.front() - first))
+        std::ranges::reverse(offsets);
     const std::size_t groupCount = (count - 1) / limit + 1;
     const std::size_t groupSize = (count - 1) / groupCount + 1;
-    for (std::size_t first = 0; first < count; first += groupSize)
-        AddGroup(context, edge, pairs, offsets[first], offsets[std::min(first + groupSize, count) - 1]);
+    for (std::size_t start = 0; start < count; start += groupSize)
+    {
+        const auto [from, to] = std::minmax(offsets[start], offsets[std::min(start + groupSize, count) - 1]);
+        AddGroup(context, edge, pairs, from, to);
+    }
     context.graph->RemoveEdge(edge);
 }

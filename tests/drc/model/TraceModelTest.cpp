@@ -453,6 +453,21 @@ TEST_P(TraceModel, GivesShortStretchesToTheSameNeighbourHoweverTheBoardLies)
     }
 }
 
+// More conductors than one edge may hold: the trace runs between three strips on one side and sixteen on the other.
+TEST_P(TraceModel, PartsACrowdedEdgeFromTheSideNearerItsTrace)
+{
+    BoardBuilder builder = OverGround();
+    for (int i = 0; i < 16; ++i)
+        builder.Area("GND", "Top", Rectangle({21 + 0.35 * i, 0}, {21.2 + 0.35 * i, 40}));
+    for (int i = 0; i < 3; ++i)
+        builder.Area("GND", "Top", Rectangle({18.8 - 0.35 * i, 0}, {19 - 0.35 * i, 40}));
+    Load(builder.Route("S", "Top", {{20, 5}, {20, 35}}));
+    ASSERT_TRUE(Model("S"));
+    const std::vector<std::string> items = ReferenceItemsOf("S", Placed());
+    EXPECT_EQ(std::ranges::count_if(items, [](const std::string& item) { return item.starts_with("Top"); }), 9)
+        << testing::PrintToString(items);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TraceModel,
                          testing::Values(std::pair("AsDrawn", Placement{}),
                                          std::pair("TurnedBy30", Placement{.degrees = 30}),
