@@ -397,7 +397,7 @@ TEST_P(TraceModel, AddsWhatSticksOutOnEitherSideOfTheNearestArea)
                                      "Power: 2.500 wide at -1.750"));
 }
 
-// Of every trace of the net, from the trace's start in the board as built: where it ends, and its references.
+// Of every trace of the net: its length and its references, in no particular order.
 std::vector<std::string> StretchesOf(const std::string& net, const Placement& placed)
 {
     std::vector<std::string> stretches;
