@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace
 {
@@ -60,13 +61,30 @@ void SplitAroundVoid(std::vector<cQuad>& strips, std::size_t index, const cQuad&
     keep(CommonRange(whole, hole), whole.width - hole.width, OnSideOf(whole, (whole.width + hole.width) / 2));
 }
 
+// The pieces of a hole come in the order in which its outline runs, or in which the segment's ends lie, and a board
+// drawn or put down another way changes both. Those that border on the segment split the metal first, so that the
+// others narrow only the metal beside them; those narrow it from the segment outward.
+std::vector<cQuad> InOrderOfSubtraction(std::span<const cQuad> voids)
+{
+    std::vector<cQuad> ordered(voids.begin(), voids.end());
+    std::ranges::stable_sort(ordered, {}, [](const cQuad& hole) {
+        return std::tuple{!hole.IsUnderSegment(),
+                          hole.GetClearance(),
+                          hole.width,
+                          hole.range.Length(),
+                          std::min(hole.range.start, 1 - hole.range.end),
+                          hole.offset};
+    });
+    return ordered;
+}
+
 } // namespace
 
 void cTMVoidCutter::SubtractVoids(std::vector<cQuad>& strips, std::span<const cQuad> voids, double minLength)
 {
     if (strips.size() < hasChanged.size())
         Reset();
-    for (const cQuad& hole : voids)
+    for (const cQuad& hole : InOrderOfSubtraction(voids))
     {
         // Few are quicker walked than followed.
         const bool isFollowed = !hasChanged.empty() || strips.size() >= kFewStrips;

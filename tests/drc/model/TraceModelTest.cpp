@@ -355,16 +355,20 @@ TEST_P(TraceModel, SignsDistancesByEachTracesOwnDirection)
     EXPECT_NEAR(LinkedLength("N", 0.3), 30, 0.01);
 }
 
-// Of the only trace of the net, with the distances to its left in the board as built.
-std::vector<std::string> ReferenceItemsOf(const std::string& net, const Placement& placed)
+// With the distances to the left of the trace in the board as built.
+std::vector<std::string> ReferenceItemsOf(const ODB_DRCTrace& trace, const Placement& placed)
 {
-    const ODB_DRCTrace trace = PathOfNet(net).GetLastTrace();
     const double left = placed.mirrored == placed.reversed ? 1 : -1;
     std::vector<std::string> items;
     for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
         items.push_back(Format("%s: %.3f wide at %.3f", item.GetLayer().GetNamePtr(), 1.0 * item.GetWidth() / Mm(1),
                                left * item.GetHorizontalDistance() / Mm(1)));
     return items;
+}
+
+std::vector<std::string> ReferenceItemsOf(const std::string& net, const Placement& placed)
+{
+    return ReferenceItemsOf(PathOfNet(net).GetLastTrace(), placed);
 }
 
 TEST_P(TraceModel, MeasuresStripsFromTheTraceToItsLeft)
@@ -392,6 +396,46 @@ TEST_P(TraceModel, AddsWhatSticksOutOnEitherSideOfTheNearestArea)
     EXPECT_THAT(ReferenceItemsOf("S", Placed()),
                 UnorderedElementsAre("Ground: 2.000 wide at 0.500", "Power: 3.500 wide at 3.250",
                                      "Power: 2.500 wide at -1.750"));
+}
+
+// Of every trace of the net: its length and its references, in no particular order.
+std::vector<std::string> StretchesOf(const std::string& net, const Placement& placed)
+{
+    std::vector<std::string> stretches;
+    for (const ODB_DRCTrace& trace : TracesOf(NetNamed(net)))
+    {
+        std::vector<std::string> items = ReferenceItemsOf(trace, placed);
+        std::ranges::sort(items);
+        stretches.push_back(Format("%.1f long: ", LengthOf(trace)) + testing::PrintToString(items));
+    }
+    std::ranges::sort(stretches);
+    return stretches;
+}
+
+// The hole crosses the trace, and beyond that reaches along its left with two fingers, one near the trace and one
+// at the edge of the metal. Whichever end of the trace comes first, only the metal beside the fingers is narrowed,
+// from the trace outward.
+TEST_P(TraceModel, NarrowsTheMetalOnlyBesideTheHoleThatNarrowsIt)
+{
+    Load(BoardBuilder::TwoLayers()
+             .Supply("GND", 0)
+             .Area("GND", "Bottom", Rectangle({0, 17}, {60, 26}))
+             .Hole({{20, 19},
+                    {30, 19},
+                    {30, 20.5},
+                    {40, 20.5},
+                    {40, 21.5},
+                    {28, 21.5},
+                    {28, 25},
+                    {40, 25},
+                    {40, 26.5},
+                    {20, 26.5}})
+             .Route("S", "Top", {{5, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_THAT(StretchesOf("S", Placed()),
+                ElementsAre(R"(10.0 long: { "Bottom: 0.200 wide at 5.900", "Bottom: 2.000 wide at -2.000" })",
+                            R"(15.0 long: { "Bottom: 9.000 wide at 1.500" })",
+                            R"(25.0 long: { "Bottom: 8.360 wide at 1.180" })"));
 }
 
 // The model has no piece for a segment shorter than a tenth of a mil. This one joins a long trace over ground and a
