@@ -5,6 +5,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
 namespace
@@ -67,6 +68,28 @@ std::vector<StripCase> StripCases()
     };
 }
 
+// The strips of a net's only segment, from the start of its path as drawn and with offsets to its left, whichever
+// end the model put first.
+SectionedNet::Texts StripsAlongThePath(const Board& board, const Placement& placement)
+{
+    SectionedNet net(placement.Apply(board), "A");
+    const cTMSegmentRef segment(net.context, 0);
+    const bool backwards = segment.GetStart() != placement.Apply(board.paths.front().points.front());
+    const double left = backwards == placement.mirrored ? 1 : -1;
+    const auto number = [](double value) { return Format("%g", RoundToInt(value * 1000) / 1000.0); };
+    SectionedNet::Texts texts;
+    for (cTMStripRef strip(net.context); segment.NextStrip(strip);)
+    {
+        const cTMRange range =
+            backwards ? cTMRange{1 - strip.GetEnd(), 1 - strip.GetStart()} : cTMRange{strip.GetStart(), strip.GetEnd()};
+        const double centre = left * strip.GetOffset();
+        const double half = strip.GetWidth() / 2.0;
+        texts.push_back(Format("L%d ", strip.GetLayer()) + number(range.start) + ".." + number(range.end) + " [" +
+                        number((centre - half) / Mm(1)) + ", " + number((centre + half) / Mm(1)) + "]");
+    }
+    return texts;
+}
+
 } // namespace
 
 TEST(MetalAreas, BecomeTheSameStripsHoweverTheBoardIsTurned)
@@ -103,6 +126,21 @@ TEST(MetalAreas, ARowOfManyHolesLeavesTheStripsAroundEach)
         EXPECT_THAT(SectionedNet(Placement{.degrees = degrees}.Apply(board), "A").Strips(),
                     UnorderedElementsAreArray(strips))
             << "turned by " << degrees;
+}
+
+// One hole borders on the trace in its middle and reaches back along its left side, away from it. The part away
+// from it narrows only the strip beside it, from whichever end of the segment the hole's pieces are met.
+TEST(MetalAreas, AHoleNarrowsOnlyTheStripBesideIt)
+{
+    const Board board = TraceOverGround().Hole({{4, -0.5}, {6, -0.5}, {6, 1.7}, {0.5, 1.7}, {0.5, 1.2}, {4, 1.2}});
+    for (const Placement& placement : {Placement{}, Placement{.mirrored = true}, Placement{.degrees = 180},
+                                       Placement{.degrees = -137}, Placement{.mirrored = true, .degrees = 90}})
+    {
+        EXPECT_THAT(StripsAlongThePath(board, placement),
+                    UnorderedElementsAre("L1 0..0.4 [-2, 1.563]", "L1 0.4..0.6 [1.7, 2]", "L1 0.4..0.6 [-2, -0.5]",
+                                         "L1 0.6..1 [-2, 2]"))
+            << "mirrored " << placement.mirrored << ", turned by " << placement.degrees;
+    }
 }
 
 TEST(MetalAreas, AreLoadedWithinTheLayerRangeAndOnlyWhenEnabled)
