@@ -52,11 +52,27 @@ std::optional<Stretch> FindStretch(const cSegmet& piece, const cTMSegment& trace
     return Stretch{std::min(*t1, *t2), std::max(*t1, *t2)};
 }
 
-double SnapToEnd(double t, double length, int reach)
+// How far along the trace the point lies from its end `from`. Each end's distance is reckoned from that end, so a
+// trace drawn the other way round gives the same two to the bit, as the rest of a fraction of its length would not.
+double DistanceFrom(SYS_Point from, SYS_Point to, SYS_Point point)
 {
-    if (t < 0.5 && length * t < reach)
+    const cTMLine line = cTMLine::Through(from, to);
+    return line.Along(point) / line.direction.Length();
+}
+
+// An end of the stretch, at `point`, moves to the trace end it is nearer when it lies within the reach of that end.
+double SnapToEnd(double t, SYS_Point point, const cTMSegment& trace, int reach)
+{
+    const double fromStart = DistanceFrom(trace.start, trace.end, point);
+    const double fromFinish = DistanceFrom(trace.end, trace.start, point);
+    if (fromStart < fromFinish && fromStart < reach)
         return 0;
-    return t > 0.5 && length * (1 - t) < reach ? 1 : t;
+    return fromFinish < fromStart && fromFinish < reach ? 1 : t;
+}
+
+bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
+{
+    return EndsOf(trace).Direction().Dot(cTMVector::Between(piece.first, piece.second)) < 0;
 }
 
 struct FoundTrace
@@ -77,14 +93,17 @@ std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<
         const std::optional<Stretch> found = FindStretch(piece, ends);
         if (!found || found->from == found->to)
             continue;
-        const double length = ends.Length();
         const cTMLine line = ends.Line();
         const auto leftOver = [&](double t, eEnd end) {
             const std::optional<double> unclaimed = swallowed.Unclaimed(segment, line.PointAt(t), trace.GetEnd(end));
             return unclaimed && *unclaimed <= kUnmodelledStretch;
         };
-        const Stretch snapped = {leftOver(found->from, END_START) ? 0 : SnapToEnd(found->from, length, snapReach),
-                                 leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, length, snapReach)};
+        const bool isReversed = RunsAgainst(trace, piece);
+        const SYS_Point fromPoint = isReversed ? piece.second : piece.first;
+        const SYS_Point toPoint = isReversed ? piece.first : piece.second;
+        const Stretch snapped = {leftOver(found->from, END_START) ? 0
+                                                                  : SnapToEnd(found->from, fromPoint, ends, snapReach),
+                                 leftOver(found->to, END_FINISH) ? 1 : SnapToEnd(found->to, toPoint, ends, snapReach)};
         // A piece within the snap reach of one end leaves its stretch to the piece beside it.
         if (snapped.from == snapped.to)
             return std::nullopt;
@@ -119,11 +138,6 @@ ODB_DRCTrace SplitHostTrace(ODB_DRCTrace trace, const Stretch& stretch, std::vec
     if (stretch.to < 1)
         leftovers.push_back(CutAt(trace, line.PointAt(stretch.to)));
     return trace;
-}
-
-bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
-{
-    return EndsOf(trace).Direction().Dot(cTMVector::Between(piece.first, piece.second)) < 0;
 }
 
 } // namespace

@@ -531,6 +531,28 @@ TEST(TraceModelStore, CutsAtEdgesUnlessThatIsWithinATraceWidthOfAnEnd)
     EXPECT_THAT(LengthsOf("S"), Pointwise(DoubleNear(1e-5), {3.0, 7.0}));
 }
 
+// A stretch exactly as long as the trace is wide is not shorter than that, measured from either end, so it keeps a
+// trace of its own however the trace runs. Only a placement that keeps every point exact keeps it at that length.
+TEST(TraceModelStore, KeepsAStretchAsLongAsTheTraceIsWideWhicheverWayTheTraceRuns)
+{
+    const Board board = BoardBuilder::TwoLayers()
+                            .Supply("GND", 0)
+                            .Area("GND", "Bottom", Rectangle({1 + BoardBuilder::kTraceWidth, 0}, {60, 40}))
+                            .Route("S", "Top", {{1, 20}, {55, 20}});
+    const std::vector<std::pair<const char*, Placement>> placements = {{"as drawn", {}},
+                                                                       {"backwards", {.reversed = true}},
+                                                                       {"mirrored", {.mirrored = true}},
+                                                                       {"turned by 90", {.degrees = 90}},
+                                                                       {"all at once", {true, 90, {600, -650}, true}}};
+    for (const auto& [name, placement] : placements)
+    {
+        SCOPED_TRACE(name);
+        const LoadedBoard loaded(placement.Apply(board));
+        ASSERT_TRUE(Model("S"));
+        EXPECT_THAT(StretchesOf("S"), ElementsAre("0.150 over nothing", "53.850 over GND on Bottom"));
+    }
+}
+
 TEST(TraceModelStore, ModelsANetOnlyOnce)
 {
     const LoadedBoard loaded(OverGround().Route("S", "Top", {{10, 20}, {20, 20}}));
