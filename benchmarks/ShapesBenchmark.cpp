@@ -27,7 +27,7 @@ const std::string kNet = "SIG";
 
 std::filesystem::path keptFolder;
 
-// Each of the four kinds, over the given nets.
+// The four kinds in turn, over the given nets. A record's ID is its kind.
 std::vector<StoredRule> FourRules(int count, const std::function<std::string(int)>& netOf)
 {
     static const char* const kSettings[] = {
@@ -41,8 +41,9 @@ std::vector<StoredRule> FourRules(int count, const std::function<std::string(int
     for (int id = 1; id <= count; ++id)
     {
         StoredRule& rule = rules.emplace_back();
-        rule.record = "RULE (V:1.0)\nID:" + std::to_string(id) + "\nNAME:\"Rule " + std::to_string(id) +
-                      "\"\nENABLED:1\nTYPE_SPEC\n" + kSettings[(id - 1) % 4] + "\nEND RULE\n\n";
+        const int kind = (id - 1) % 4;
+        rule.record = "RULE (V:1.0)\nID:" + std::to_string(kind + 1) + "\nNAME:\"Rule " + std::to_string(id) +
+                      "\"\nENABLED:1\nTYPE_SPEC\n" + kSettings[kind] + "\nEND RULE\n\n";
         rule.nets = {netOf(id)};
     }
     return rules;

@@ -146,16 +146,19 @@ void HostTraces::Swallowed::Add(const cTMLine& segment, const cSegmet& piece)
 {
     const double a = Along(segment, piece.first);
     const double b = Along(segment, piece.second);
-    stretches.emplace_back(std::min(a, b), std::max(a, b));
+    stretches.emplace(std::min(a, b), std::max(a, b));
+    longest = std::max(longest, std::abs(b - a));
 }
 
 std::optional<double> HostTraces::Swallowed::Unclaimed(const cTMLine& segment, SYS_Point a, SYS_Point b) const
 {
     const double from = std::min(Along(segment, a), Along(segment, b));
     const double to = std::max(Along(segment, a), Along(segment, b));
+    // None that starts before this can reach the stretch; a unit to spare for rounding.
+    const double earliest = from - longest - 1;
     std::vector<std::pair<double, double>> inside;
-    for (const auto& [start, end] : stretches)
-        if (std::max(start, from) < std::min(end, to))
+    for (auto at = stretches.lower_bound({earliest, earliest}); at != stretches.end() && at->first < to; ++at)
+        if (const auto& [start, end] = *at; std::max(start, from) < std::min(end, to))
             inside.emplace_back(std::max(start, from), std::min(end, to));
     if (inside.empty())
         return std::nullopt;

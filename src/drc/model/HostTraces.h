@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -34,7 +35,9 @@ public:
     private:
         static double Along(const cTMLine& segment, SYS_Point point);
 
-        std::vector<std::pair<double, double>> stretches;
+        // By where they start.
+        std::multiset<std::pair<double, double>> stretches;
+        double longest = 0;
     };
 
 private:

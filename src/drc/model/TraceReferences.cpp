@@ -5,9 +5,9 @@
 #include "tracemodeler/geometry/Lines.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <tuple>
 
 namespace
@@ -125,12 +125,65 @@ bool IsBetterDonor(const ODB_DRCTrace& a, const ODB_DRCTrace& b)
     return key(a) < key(b);
 }
 
-struct TraceEnd
-{
-    ODB_DRCTrace trace;
-    eEnd end;
+constexpr std::array kEnds = {END_START, END_FINISH};
 
-    std::pair<int, SYS_Point> GetPlace() const { return {trace.GetLayer().GetStackupIndex(), trace.GetEnd(end)}; }
+// The traces of a net by number, the modelled ones first and the others in the order of their set, each with its
+// two ends, 2 × number for the start and 2 × number + 1 for the finish, and the places where those ends meet: a layer
+// and a point on it.
+class InheritanceMap
+{
+public:
+    InheritanceMap(const ODB_DRCAssNet& assNet, const std::unordered_set<ODB_DRCTrace>& unmodelled)
+    {
+        for (const ODB_DRCNet& net : NetsOf(assNet))
+            for (const ODB_DRCTrace& trace : TracesOf(net))
+                if (!unmodelled.contains(trace))
+                    traces.push_back(trace);
+        donorCount = traces.size();
+        traces.insert(traces.end(), unmodelled.begin(), unmodelled.end());
+
+        std::vector<std::pair<Place, std::size_t>> ends;
+        ends.reserve(2 * traces.size());
+        for (std::size_t trace = 0; trace < traces.size(); ++trace)
+            for (const std::size_t end : {0, 1})
+                ends.emplace_back(PlaceOf(traces[trace], kEnds[end]), 2 * trace + end);
+        std::ranges::sort(ends);
+        placeOf.resize(ends.size());
+        for (std::size_t i = 0; i < ends.size(); ++i)
+        {
+            if (i == 0 || ends[i].first != ends[i - 1].first)
+                firstEnd.push_back(i);
+            placeOf[ends[i].second] = firstEnd.size() - 1;
+            sortedEnds.push_back(ends[i].second);
+        }
+        firstEnd.push_back(ends.size());
+    }
+
+    std::size_t TraceCount() const { return traces.size(); }
+    // The modelled traces, which give their references and take none.
+    std::size_t DonorCount() const { return donorCount; }
+    std::size_t PlaceCount() const { return firstEnd.size() - 1; }
+    const ODB_DRCTrace& Trace(std::size_t trace) const { return traces[trace]; }
+    std::size_t PlaceOf(std::size_t end) const { return placeOf[end]; }
+    std::span<const std::size_t> EndsAt(std::size_t place) const
+    {
+        return std::span(sortedEnds).subspan(firstEnd[place], firstEnd[place + 1] - firstEnd[place]);
+    }
+
+private:
+    using Place = std::pair<int, SYS_Point>;
+
+    static Place PlaceOf(const ODB_DRCTrace& trace, eEnd end)
+    {
+        return {trace.GetLayer().GetStackupIndex(), trace.GetEnd(end)};
+    }
+
+    std::vector<ODB_DRCTrace> traces;
+    std::size_t donorCount = 0;
+    std::vector<std::size_t> placeOf;
+    // The ends by place; those of a place start at its first end.
+    std::vector<std::size_t> sortedEnds;
+    std::vector<std::size_t> firstEnd;
 };
 
 // The strips over and under a trace that cover it, each side's list led by the first on the nearest layer.
@@ -248,38 +301,52 @@ void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const
 
 void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTrace> unmodelled)
 {
-    std::map<std::pair<int, SYS_Point>, std::vector<TraceEnd>> donorsAt;
-    const auto addDonor = [&](const ODB_DRCTrace& trace) {
-        for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
-            donorsAt[end.GetPlace()].push_back(end);
+    const InheritanceMap map(assNet, unmodelled);
+    std::vector<std::vector<std::size_t>> donorsAt(map.PlaceCount());
+    // The places that the last ring's donors reach: only a trace that ends at one of them can be an heir now.
+    std::vector<std::size_t> reached;
+    const auto addDonor = [&](std::size_t trace) {
+        for (const std::size_t end : {2 * trace, 2 * trace + 1})
+        {
+            donorsAt[map.PlaceOf(end)].push_back(end);
+            reached.push_back(map.PlaceOf(end));
+        }
     };
-    for (const ODB_DRCNet& net : NetsOf(assNet))
-        for (const ODB_DRCTrace& trace : TracesOf(net))
-            if (!unmodelled.contains(trace))
-                addDonor(trace);
+    for (std::size_t trace = 0; trace < map.DonorCount(); ++trace)
+        addDonor(trace);
 
     // Ring by ring outward from the modelled traces. The choice rests on what the rings before hold, so neither
     // the order of the traces nor that of their ends plays a part.
-    while (!unmodelled.empty())
+    std::vector<bool> waiting(map.TraceCount(), true);
+    while (!reached.empty())
     {
-        std::vector<std::pair<TraceEnd, TraceEnd>> heirs;
-        for (const ODB_DRCTrace& trace : unmodelled)
+        std::vector<std::size_t> ring;
+        for (const std::size_t place : reached)
+            for (const std::size_t end : map.EndsAt(place))
+                if (const std::size_t trace = end / 2; trace >= map.DonorCount() && waiting[trace])
+                    ring.push_back(trace);
+        std::ranges::sort(ring);
+        const auto [first, last] = std::ranges::unique(ring);
+        ring.erase(first, last);
+        reached.clear();
+
+        // An heir's end and its donor's.
+        std::vector<std::pair<std::size_t, std::size_t>> chosen;
+        for (const std::size_t trace : ring)
         {
-            std::optional<std::pair<TraceEnd, TraceEnd>> best;
-            for (const TraceEnd& end : {TraceEnd{trace, END_START}, TraceEnd{trace, END_FINISH}})
-                for (const TraceEnd& donor : donorsAt[end.GetPlace()])
-                    if (!best || IsBetterDonor(donor.trace, best->second.trace))
+            std::optional<std::pair<std::size_t, std::size_t>> best;
+            for (const std::size_t end : {2 * trace, 2 * trace + 1})
+                for (const std::size_t donor : donorsAt[map.PlaceOf(end)])
+                    if (!best || IsBetterDonor(map.Trace(donor / 2), map.Trace(best->second / 2)))
                         best = {end, donor};
             if (best)
-                heirs.push_back(*best);
+                chosen.push_back(*best);
         }
-        if (heirs.empty())
-            return;
-        for (const auto& [heir, donor] : heirs)
+        for (const auto& [heir, donor] : chosen)
         {
-            CopyReferences(donor.trace, heir.trace, heir.end == donor.end);
-            unmodelled.erase(heir.trace);
-            addDonor(heir.trace);
+            CopyReferences(map.Trace(donor / 2), map.Trace(heir / 2), heir % 2 == donor % 2);
+            waiting[heir / 2] = false;
+            addDonor(heir / 2);
         }
     }
 }

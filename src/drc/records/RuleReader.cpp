@@ -118,9 +118,7 @@ void ReadRuleRecord(const iDRCStoredRule& item)
     if (!fields)
         return;
 
-    const ODB_DRCRule rule = CDRCRule::Create(fields->kind->type).GetRule();
-    if (fields->name)
-        rule.SetName(*fields->name);
+    const ODB_DRCRule rule = CDRCRule::Create(fields->kind->type, fields->name).GetRule();
     if (fields->enabled)
     {
         rule.SetVerified(item.IsVerified());

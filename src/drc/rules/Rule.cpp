@@ -25,12 +25,12 @@ int CountRules(eDRCRuleType type)
 
 } // namespace
 
-CDRCRule CDRCRule::Create(eDRCRuleType type)
+CDRCRule CDRCRule::Create(eDRCRuleType type, const std::optional<std::string>& name)
 {
     const ODB_DRCRule rule = ODB_DRCRule::Create();
     rule.SetRuleType(type);
     rule.Enable(true);
-    rule.SetName(Format("%s (%d)", GetRuleKind(type).name, CountRules(type) + 1));
+    rule.SetName(name ? *name : Format("%s (%d)", GetRuleKind(type).name, CountRules(type) + 1));
 
     const ODB_DRCAttribute attribute = ODB_DRCAttribute::Create(GetAttributeName(type));
     rule.Include(attribute);

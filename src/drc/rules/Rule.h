@@ -3,7 +3,9 @@
 #include "drc/rules/RuleKinds.h"
 #include "host/RuleHandles.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 class iDRCSettings;
 struct CDRCRuleUserData;
@@ -17,8 +19,9 @@ public:
     // Invalid when the rule lacks the attribute in which its kind keeps its parameters.
     explicit CDRCRule(const ODB_DRCRule& rule) { Attach(rule); }
 
-    // An enabled rule with a default name, whose parameters are 0 and not automatic.
-    static CDRCRule Create(eDRCRuleType type);
+    // An enabled rule whose parameters are 0 and not automatic. Without a name it gets the default one, which counts
+    // the rules of its kind.
+    static CDRCRule Create(eDRCRuleType type, const std::optional<std::string>& name = std::nullopt);
 
     void Attach(const ODB_DRCRule& newRule);
     bool IsValid() const { return rule && attribute; }

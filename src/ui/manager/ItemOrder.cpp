@@ -19,19 +19,19 @@ int CompareNames(const ItemSortKey& a, const ItemSortKey& b)
 
 } // namespace
 
-ItemSortKey::ItemSortKey(const RuleTreeItem& record)
+ItemSortKey::ItemSortKey(const RuleTreeItem& record, bool byErrors)
     : item(record.item), isClass(record.kind == RTI_RULE_CLASS || record.kind == RTI_CLASS),
       isPlainNet(record.kind == RTI_RULE_NET || record.kind == RTI_NET)
 {
     if (isClass)
     {
         name = record.netClass.GetNamePtr();
-        hasErrors = std::ranges::any_of(NetsOf(record.netClass), HasErrors);
+        hasErrors = byErrors && std::ranges::any_of(NetsOf(record.netClass), HasErrors);
     }
     else if (isPlainNet || record.kind == RTI_RULE_CLASS_NET || record.kind == RTI_CLASS_NET)
     {
         name = record.net.GetNamePtr();
-        hasErrors = HasErrors(record.net);
+        hasErrors = byErrors && HasErrors(record.net);
     }
 }
 

@@ -7,7 +7,8 @@
 // What the two sort orders ask of an item, worked out once for a sort.
 struct ItemSortKey
 {
-    explicit ItemSortKey(const RuleTreeItem& record);
+    // Whether a net has errors takes a look at every rule, so only the order by errors asks.
+    ItemSortKey(const RuleTreeItem& record, bool byErrors);
 
     HTREEITEM item;
     // Empty for all but nets and classes.
@@ -15,6 +16,7 @@ struct ItemSortKey
     bool isClass = false;
     // A net that is not listed as a member of a class.
     bool isPlainNet = false;
+    // Only when sorting by errors.
     bool hasErrors = false;
 };
 

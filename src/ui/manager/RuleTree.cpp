@@ -255,11 +255,12 @@ void CRuleTree::SortItemSubtree(const RuleTreeItem* record)
 void CRuleTree::SortChildren(HTREEITEM parent)
 {
     std::vector<HTREEITEM> children = GetChildItems(parent);
+    const bool byErrors = sortMode == SORT_BY_ERRORS;
     std::vector<ItemSortKey> keys;
     for (HTREEITEM child : children)
-        keys.emplace_back(*GetItemData(child));
+        keys.emplace_back(*GetItemData(child), byErrors);
 
-    StableSort(keys, sortMode == SORT_BY_ERRORS ? CompareItemsByErrors : CompareItemsAlphabetically);
+    StableSort(keys, byErrors ? CompareItemsByErrors : CompareItemsAlphabetically);
     std::ranges::transform(keys, children.begin(), &ItemSortKey::item);
     ReorderChildren(parent, children);
 }

@@ -3,6 +3,8 @@
 #include "verify/Route.h"
 
 #include <deque>
+#include <span>
+#include <unordered_map>
 
 namespace
 {
@@ -140,15 +142,58 @@ private:
     TraceMarks inRun{kInRun};
 };
 
-// The one other run that meets that end of the run; none when there are more.
-std::optional<RunLink> FindOnlyNeighbor(const Runs& runs, RunLink place)
+// The ends of runs by what a step must have to meet one: its node, or without one, the trace it stands on.
+class RunEnds
 {
-    std::optional<RunLink> neighbor;
-    for (std::size_t other = 0; other < runs.size(); ++other)
+public:
+    explicit RunEnds(const Runs& runs)
     {
-        if (other == place.run || runs[other].consumed)
+        for (std::size_t run = 0; run < runs.size(); ++run)
+            Add(runs, run);
+    }
+
+    void Add(const Runs& runs, std::size_t run)
+    {
+        for (const eEnd end : kBothEnds)
+        {
+            const CrossAreaStep& step = runs[run].Step(end);
+            if (step.node)
+                byNode[step.node].push_back(run);
+            else
+                byTrace[GetNeighborTrace(step.trace, step.direction)].push_back(run);
+        }
+    }
+
+    // The runs that may meet the step, some more than once.
+    std::span<const std::size_t> MayMeet(const CrossAreaStep& step) const
+    {
+        if (step.node)
+            return Find(byNode, step.node);
+        return Find(byTrace, step.trace);
+    }
+
+private:
+    template <class Map, class Key>
+    static std::span<const std::size_t> Find(const Map& map, const Key& key)
+    {
+        const auto found = map.find(key);
+        return found == map.end() ? std::span<const std::size_t>() : std::span(found->second);
+    }
+
+    std::unordered_map<ODB_DRCNetGraphNode, std::vector<std::size_t>> byNode;
+    std::unordered_map<ODB_DRCTrace, std::vector<std::size_t>> byTrace;
+};
+
+// The one other run that meets that end of the run; none when there are more.
+std::optional<RunLink> FindOnlyNeighbor(const Runs& runs, const RunEnds& ends, RunLink place)
+{
+    const CrossAreaStep& step = runs[place.run].Step(place.end);
+    std::optional<RunLink> neighbor;
+    for (const std::size_t other : ends.MayMeet(step))
+    {
+        if (other == place.run || runs[other].consumed || (neighbor && neighbor->run == other))
             continue;
-        const std::optional<eEnd> end = FindJoinedEnd(runs[other], runs[place.run].Step(place.end));
+        const std::optional<eEnd> end = FindJoinedEnd(runs[other], step);
         if (end && neighbor)
             return std::nullopt;
         if (end)
@@ -166,10 +211,10 @@ bool CanAbsorb(const AreaCrossingCandidate& before, const AreaCrossingCandidate&
            (before.area == after.area && !IsFartherPlane(island.referenceIndex, before.referenceIndex, side));
 }
 
-void MergeIsland(Runs& runs, std::size_t island, eSide side)
+void MergeIsland(Runs& runs, RunEnds& ends, std::size_t island, eSide side)
 {
-    const std::optional<RunLink> before = FindOnlyNeighbor(runs, {island, END_START});
-    const std::optional<RunLink> after = FindOnlyNeighbor(runs, {island, END_FINISH});
+    const std::optional<RunLink> before = FindOnlyNeighbor(runs, ends, {island, END_START});
+    const std::optional<RunLink> after = FindOnlyNeighbor(runs, ends, {island, END_FINISH});
     if (!before || !after || !CanAbsorb(runs[before->run], runs[island], runs[after->run], side))
         return;
 
@@ -179,6 +224,7 @@ void MergeIsland(Runs& runs, std::size_t island, eSide side)
     merged.length = runs[after->run].length + runs[before->run].length + runs[island].length;
     runs[before->run].consumed = runs[island].consumed = runs[after->run].consumed = true;
     runs.push_back(merged);
+    ends.Add(runs, runs.size() - 1);
 }
 
 } // namespace
@@ -241,9 +287,14 @@ Runs CollectRuns(const ODB_DRCNet& net, const ODB_DRCNetGraph& graph, eSide side
 void MergeIslands(Runs& runs, double referenceLength, eSide side)
 {
     // Merged runs are appended and get their turn too.
+    std::optional<RunEnds> ends;
     for (std::size_t index = 0; index < runs.size(); ++index)
         if (!runs[index].consumed && runs[index].area && runs[index].length <= referenceLength)
-            MergeIsland(runs, index, side);
+        {
+            if (!ends)
+                ends.emplace(runs);
+            MergeIsland(runs, *ends, index, side);
+        }
     RemoveConsumed(runs);
 }
 

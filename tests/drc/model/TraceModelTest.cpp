@@ -497,6 +497,18 @@ TEST_P(TraceModel, GivesShortStretchesToTheSameNeighbourHoweverTheBoardLies)
     }
 }
 
+// A run of traces too short to model takes its references ring by ring from its two ends: each trace from the
+// neighbour reached first, so the run is parted in the middle, not carried through from whichever end comes first.
+TEST_P(TraceModel, PartsARunOfTracesTooShortToModelBetweenItsNeighbours)
+{
+    Load(OverSplit(30, 0).Route("S", "Top",
+                                {{5, 20}, {30, 20}, {30.002, 20}, {30.004, 20}, {30.006, 20}, {30.008, 20}, {55, 20}}));
+    ASSERT_TRUE(Model("S"));
+    EXPECT_THAT(StretchesOf("S"), ElementsAre("0.002 over GND on Bottom", "0.002 over GND on Bottom",
+                                              "0.002 over nothing", "0.002 over nothing", "0.992 over nothing",
+                                              "24.000 over VCC on Bottom", "25.000 over GND on Bottom"));
+}
+
 // More conductors than one edge may hold: the trace runs between three strips on one side and sixteen on the other.
 TEST_P(TraceModel, PartsACrowdedEdgeFromTheSideNearerItsTrace)
 {
