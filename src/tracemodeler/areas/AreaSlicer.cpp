@@ -88,11 +88,11 @@ void cTMAreaSlicer::SliceBySegment(cTMRing ring, std::vector<cQuad>& quads)
     {
         const cTMLine perpendicular = frame.line.PerpendicularAt(breaks[k]);
         part.Clear();
-        clipper.ClipPolygonByLine(remainder, perpendicular, part);
+        clipper.ClipOrientedPolygonByLine(remainder, perpendicular, part);
         AddBothSides(part, quads);
 
         part.Clear();
-        clipper.ClipPolygonByLine(remainder, perpendicular.Reversed(), part);
+        clipper.ClipOrientedPolygonByLine(remainder, perpendicular.Reversed(), part);
         std::swap(remainder, part);
     }
     AddBothSides(remainder, quads);
@@ -103,7 +103,7 @@ void cTMAreaSlicer::AddBothSides(const cTMPolygonSet& slab, std::vector<cQuad>& 
     for (const eTMSide side : {SIDE_LEFT, SIDE_RIGHT})
     {
         pieces.Clear();
-        clipper.ClipPolygonByLine(slab, side == SIDE_LEFT ? frame.line : frame.line.Reversed(), pieces);
+        clipper.ClipOrientedPolygonByLine(slab, side == SIDE_LEFT ? frame.line : frame.line.Reversed(), pieces);
         for (std::size_t i = 0; i < pieces.GetRingCount(); ++i)
             AddPiece(pieces.GetRing(i), side, quads);
     }

@@ -8,6 +8,8 @@ namespace
 
 constexpr double kEqualDistance = 4;
 constexpr int kOnLineDistance = 2;
+// A cut whose points are rounded leaves slivers narrower than this.
+constexpr double kSliverWidth = 2;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // In the measure of cTMLine::Along.
@@ -22,32 +24,62 @@ cTMRange ExtentAlong(const cTMLine& line, cTMRing piece)
     return extent;
 }
 
-// Of the points at one end of the piece, the one nearest to the line.
-std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along)
+std::size_t Neighbour(cTMRing piece, std::size_t index, int step)
+{
+    return step > 0 ? (index + 1) % piece.size() : (index + piece.size() - 1) % piece.size();
+}
+
+// Where a cut runs within a unit of an edge, it can leave a sliver beside it, whose tip lies at the same end of the
+// piece and may come nearer to the line. From a corner the ring goes on, a `step` at a time, along the piece; from
+// the tip of a sliver it goes back across the segment, along the end.
+bool IsTipOfSliver(const cQuadFrame& frame, cTMRing piece, std::size_t tip, int step)
+{
+    for (std::size_t next = Neighbour(piece, tip, step); next != tip; next = Neighbour(piece, next, step))
+    {
+        if (const cTMVector edge = cTMVector::Between(piece[tip], piece[next]);
+            edge.Dot(edge) > kEqualDistance * kEqualDistance)
+            return std::abs(frame.line.Along(piece[next]) - frame.line.Along(piece[tip])) <=
+                   kSliverWidth * frame.length;
+    }
+    return false;
+}
+
+// Of the points at one end of the piece, the one nearest to the line that is not the tip of a sliver.
+std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int step)
 {
     // The end may lie a whole tolerance from the break that stands for it, and is rounded on top of that.
     const double tolerance = 2 * frame.paramTolerance * frame.length * frame.length;
     std::size_t corner = 0;
     double nearest = kInfinity;
+    // A piece that is all sliver has no corner but its nearest point.
+    std::size_t nearestTip = 0;
+    double nearestTipAcross = kInfinity;
     for (std::size_t i = 0; i < piece.size(); ++i)
     {
         if (std::abs(frame.line.Along(piece[i]) - along) > tolerance)
             continue;
         const double across = std::abs(frame.line.Across(piece[i]));
-        if (across < nearest)
+        if (across >= nearest)
+            continue;
+        if (!IsTipOfSliver(frame, piece, i, step))
         {
             nearest = across;
             corner = i;
         }
+        else if (across < nearestTipAcross)
+        {
+            nearestTipAcross = across;
+            nearestTip = i;
+        }
     }
-    return corner;
+    return nearest < kInfinity ? corner : nearestTip;
 }
 
 // The mean distance, positive on the left, of the vertices that the piece turns to the segment.
 int SignedOffset(const cQuadFrame& frame, cTMRing piece, eTMSide side, cTMRange extent)
 {
-    std::size_t index = FindCorner(frame, piece, side == SIDE_LEFT ? extent.start : extent.end);
-    const std::size_t last = FindCorner(frame, piece, side == SIDE_LEFT ? extent.end : extent.start);
+    std::size_t index = FindCorner(frame, piece, side == SIDE_LEFT ? extent.start : extent.end, 1);
+    const std::size_t last = FindCorner(frame, piece, side == SIDE_LEFT ? extent.end : extent.start, -1);
     double sum = frame.line.Across(piece[index]);
     int count = 1;
     while (index != last)

@@ -7,6 +7,11 @@ bool cTMClipper::ClipPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& 
     return builder.CutRings(polygon, line, output, cTMRingBuilder::WHOLE_RING_COUNTER_CLOCKWISE);
 }
 
+bool cTMClipper::ClipOrientedPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output)
+{
+    return builder.CutRings(polygon, line, output, cTMRingBuilder::WHOLE_RING_AS_IT_RUNS);
+}
+
 bool cTMClipper::ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindow& window, cTMPolygonSet& output)
 {
     polygon.SimplifyAround(window, simplified);

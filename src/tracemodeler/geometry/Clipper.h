@@ -13,6 +13,10 @@ public:
     // The part on the left of the line. A ring that lies wholly there is kept counter-clockwise, whichever way
     // it ran.
     bool ClipPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
+    // The same for rings that run counter-clockwise already, which keep their direction. Where an earlier cut has
+    // rounded its points, a ring may cross itself by less than a unit, and the turn at its smallest vertex can then
+    // tell the wrong direction.
+    bool ClipOrientedPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
 
     // The part of a counter-clockwise outline inside a convex quadrilateral.
     bool ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindow& window, cTMPolygonSet& output);

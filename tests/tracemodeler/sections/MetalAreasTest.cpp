@@ -143,6 +143,36 @@ TEST(MetalAreas, AHoleNarrowsOnlyTheStripBesideIt)
     }
 }
 
+// Where the trace runs into a notch, the plane's edge crosses it, and the notch's corner lies on the cut there or
+// within a unit of it. Turned, the cut leaves beside the notch's edge a sliver that reaches back to the trace, or that
+// crosses itself where its rounded points meet; the strip beyond the cut is still the copper beyond the notch.
+TEST(MetalAreas, ASliverBesideANotchLeavesTheStripBeyondIt)
+{
+    constexpr double kUnit = kMillimetersPerMeter / kUnitsPerMeter;
+    for (const double past : {0.0, kUnit, -kUnit})
+    {
+        const Board board =
+            Trace().Area("GND", "Bottom", {{-20, -20}, {30, -20}, {30, -1.5}, {4 + past, -1.5}, {4, 20}, {-20, 20}});
+        for (int degrees = -180; degrees < 180; ++degrees)
+        {
+            for (const bool mirrored : {false, true})
+            {
+                for (const bool reversed : {false, true})
+                {
+                    const Placement placement{.mirrored = mirrored,
+                                              .degrees = 1.0 * degrees,
+                                              .offset = {0.37 * degrees, -650},
+                                              .reversed = reversed};
+                    ASSERT_THAT(StripsAlongThePath(board, placement),
+                                UnorderedElementsAre("L1 0..0.4 [-2, 2]", "L1 0.4..1 [-2, -1.5]"))
+                        << "corner " << past / kUnit << " past the cut, mirrored " << mirrored << ", reversed "
+                        << reversed << ", turned by " << degrees;
+                }
+            }
+        }
+    }
+}
+
 TEST(MetalAreas, AreLoadedWithinTheLayerRangeAndOnlyWhenEnabled)
 {
     const Board board = BoardBuilder::FourLayers()
