@@ -26,7 +26,9 @@ cTMRange ExtentAlong(const cTMLine& line, cTMRing piece)
 
 std::size_t Neighbour(cTMRing piece, std::size_t index, int step)
 {
-    return step > 0 ? (index + 1) % piece.size() : (index + piece.size() - 1) % piece.size();
+    if (step > 0)
+        return index + 1 == piece.size() ? 0 : index + 1;
+    return (index == 0 ? piece.size() : index) - 1;
 }
 
 // Where a cut runs within a unit of an edge, it can leave a sliver beside it, whose tip lies at the same end of the
