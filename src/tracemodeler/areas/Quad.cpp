@@ -51,6 +51,22 @@ std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int
 {
     // The end may lie a whole tolerance from the break that stands for it, and is rounded on top of that.
     const double tolerance = 2 * frame.paramTolerance * frame.length * frame.length;
+    const auto isAtEnd = [&](std::size_t i) { return std::abs(frame.line.Along(piece[i]) - along) <= tolerance; };
+
+    // Mostly the nearest point of all, the first of equals, is no tip, and so the corner.
+    std::size_t nearestPoint = 0;
+    double nearestPointAcross = kInfinity;
+    for (std::size_t i = 0; i < piece.size(); ++i)
+    {
+        if (const double across = std::abs(frame.line.Across(piece[i])); across < nearestPointAcross && isAtEnd(i))
+        {
+            nearestPointAcross = across;
+            nearestPoint = i;
+        }
+    }
+    if (nearestPointAcross == kInfinity || !IsTipOfSliver(frame, piece, nearestPoint, step))
+        return nearestPoint;
+
     std::size_t corner = 0;
     double nearest = kInfinity;
     // A piece that is all sliver has no corner but its nearest point.
@@ -58,7 +74,7 @@ std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int
     double nearestTipAcross = kInfinity;
     for (std::size_t i = 0; i < piece.size(); ++i)
     {
-        if (std::abs(frame.line.Along(piece[i]) - along) > tolerance)
+        if (!isAtEnd(i))
             continue;
         const double across = std::abs(frame.line.Across(piece[i]));
         if (across >= nearest)
