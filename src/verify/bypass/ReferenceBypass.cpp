@@ -40,6 +40,15 @@ BlotPoint FindBlotPoint(const LayerNetEntry& entry)
     return {entry.point, FindBlotAtPoint(entry.point, entry.layer, entry.net)};
 }
 
+std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
+{
+    std::vector<BlotPoint> found;
+    found.reserve(points.size());
+    for (const LayerNetEntry& point : points)
+        found.push_back(FindBlotPoint(point));
+    return found;
+}
+
 } // namespace
 
 // Until `visit` answers false.
@@ -178,12 +187,12 @@ struct CReferenceBypass::Target
 };
 
 // Those of the points that lie on copper.
-std::vector<CReferenceBypass::Target> CReferenceBypass::FindTargets(std::span<const LayerNetEntry> points) const
+std::vector<CReferenceBypass::Target> CReferenceBypass::FindTargets(std::span<const BlotPoint> points)
 {
     std::vector<Target> targets;
-    for (const LayerNetEntry& point : points)
-        if (BlotPoint target = FindBlotPoint(point); target.blot)
-            targets.push_back({target, std::nullopt});
+    for (const BlotPoint& point : points)
+        if (point.blot)
+            targets.push_back({point, std::nullopt});
     return targets;
 }
 
@@ -204,7 +213,7 @@ bool CReferenceBypass::IsBypassedToAny(const LayerNetEntry& from, std::span<cons
     const BlotPoint origin = FindBlotPoint(from);
     if (!origin.blot)
         return false;
-    std::vector<Target> targets = FindTargets(points);
+    std::vector<Target> targets = FindTargets(FindBlotPoints(points));
     return IsBypassedToAny(origin, targets);
 }
 
@@ -212,16 +221,16 @@ eMutualBypassLevel CReferenceBypass::GetMutualBypassLevel(std::span<const LayerN
                                                           std::span<const LayerNetEntry> second) const
 {
     // A point is tested from its own side, since a hop starts only near the point it is tested from.
-    const auto isLoose = [&](std::span<const LayerNetEntry> from, std::span<const LayerNetEntry> to) {
+    const auto isLoose = [&](std::span<const BlotPoint> from, std::span<const BlotPoint> to) {
         std::vector<Target> targets = FindTargets(to);
-        return std::ranges::any_of(from, [&](const LayerNetEntry& each) {
-            const BlotPoint origin = FindBlotPoint(each);
-            return !origin.blot || !IsBypassedToAny(origin, targets);
-        });
+        return std::ranges::any_of(
+            from, [&](const BlotPoint& origin) { return !origin.blot || !IsBypassedToAny(origin, targets); });
     };
-    if (isLoose(first, second))
+    const std::vector<BlotPoint> firstPoints = FindBlotPoints(first);
+    const std::vector<BlotPoint> secondPoints = FindBlotPoints(second);
+    if (isLoose(firstPoints, secondPoints))
         return MUTUAL_FIRST_LOOSE;
-    if (isLoose(second, first))
+    if (isLoose(secondPoints, firstPoints))
         return MUTUAL_SECOND_LOOSE;
     return MUTUAL_TIED;
 }

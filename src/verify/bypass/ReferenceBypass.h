@@ -79,7 +79,7 @@ private:
     bool IsNear(SYS_Point a, SYS_Point b) const;
     const SYS_Point* FindNear(const BlotContact& contact, SYS_Point point) const;
     eBypassClass TestCandidates(const BlotPoint& a, const BlotPoint& b) const;
-    std::vector<Target> FindTargets(std::span<const LayerNetEntry> points) const;
+    static std::vector<Target> FindTargets(std::span<const BlotPoint> points);
     bool IsBypassedToAny(const BlotPoint& origin, std::vector<Target>& targets) const;
 
     int searchDistance = 15000000;
