@@ -58,7 +58,9 @@ std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int
     double nearestPointAcross = kInfinity;
     for (std::size_t i = 0; i < piece.size(); ++i)
     {
-        if (const double across = std::abs(frame.line.Across(piece[i])); across < nearestPointAcross && isAtEnd(i))
+        if (!isAtEnd(i))
+            continue;
+        if (const double across = std::abs(frame.line.Across(piece[i])); across < nearestPointAcross)
         {
             nearestPointAcross = across;
             nearestPoint = i;
