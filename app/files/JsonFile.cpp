@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -97,25 +98,49 @@ struct ErrorFinder : nlohmann::detail::json_sax_acceptor<nlohmann::json>
     std::size_t byte = 1;
 };
 
-nlohmann::json Parse(const std::string& path, const std::string& text)
+// `wholeTextByte` turns a place that the parser gives into one in `text`.
+template <class Iterator, class WholeTextByte>
+nlohmann::json ParseRange(const std::string& path, const std::string& text, Iterator begin, Iterator end,
+                          WholeTextByte wholeTextByte)
 {
-    const auto lineAndColumn = [&text](std::size_t byte) {
-        return LineAndColumn(text, TokenText::WholeTextByte(text, byte));
-    };
     try
     {
-        return nlohmann::json::parse(TokenText::Begin(text), TokenText::End(text));
+        return nlohmann::json::parse(begin, end);
     }
     catch (const nlohmann::json::parse_error& error)
     {
-        throw FileError(path, lineAndColumn(error.byte), "not valid JSON");
+        throw FileError(path, LineAndColumn(text, wholeTextByte(error.byte)), "not valid JSON");
     }
     catch (const nlohmann::json::out_of_range&)
     {
         ErrorFinder finder;
-        nlohmann::json::sax_parse(TokenText::Begin(text), TokenText::End(text), &finder);
-        throw FileError(path, lineAndColumn(finder.byte), "the number is too large");
+        nlohmann::json::sax_parse(begin, end, &finder);
+        throw FileError(path, LineAndColumn(text, wholeTextByte(finder.byte)), "the number is too large");
     }
+}
+
+// A run of white space shorter than this costs the parser's message little, and a text without a longer one is
+// read as it is, which is quicker.
+constexpr std::size_t kLongBlankRun = 4096;
+
+bool HasLongBlankRun(std::string_view text)
+{
+    std::size_t run = 0;
+    for (const char c : text)
+    {
+        run = c == ' ' || c == '\t' || c == '\n' || c == '\r' ? run + 1 : 0;
+        if (run >= kLongBlankRun)
+            return true;
+    }
+    return false;
+}
+
+nlohmann::json Parse(const std::string& path, const std::string& text)
+{
+    if (!HasLongBlankRun(text))
+        return ParseRange(path, text, text.data(), text.data() + text.size(), std::identity());
+    return ParseRange(path, text, TokenText::Begin(text), TokenText::End(text),
+                      [&text](std::size_t byte) { return TokenText::WholeTextByte(text, byte); });
 }
 
 } // namespace

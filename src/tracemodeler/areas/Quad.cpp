@@ -26,7 +26,9 @@ cTMRange ExtentAlong(const cTMLine& line, cTMRing piece)
 
 std::size_t Neighbour(cTMRing piece, std::size_t index, int step)
 {
-    return step > 0 ? (index + 1) % piece.size() : (index + piece.size() - 1) % piece.size();
+    if (step > 0)
+        return index + 1 == piece.size() ? 0 : index + 1;
+    return (index == 0 ? piece.size() : index) - 1;
 }
 
 // Where a cut runs within a unit of an edge, it can leave a sliver beside it, whose tip lies at the same end of the
@@ -49,6 +51,24 @@ std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int
 {
     // The end may lie a whole tolerance from the break that stands for it, and is rounded on top of that.
     const double tolerance = 2 * frame.paramTolerance * frame.length * frame.length;
+    const auto isAtEnd = [&](std::size_t i) { return std::abs(frame.line.Along(piece[i]) - along) <= tolerance; };
+
+    // Mostly the nearest point of all, the first of equals, is no tip, and so the corner.
+    std::size_t nearestPoint = 0;
+    double nearestPointAcross = kInfinity;
+    for (std::size_t i = 0; i < piece.size(); ++i)
+    {
+        if (!isAtEnd(i))
+            continue;
+        if (const double across = std::abs(frame.line.Across(piece[i])); across < nearestPointAcross)
+        {
+            nearestPointAcross = across;
+            nearestPoint = i;
+        }
+    }
+    if (nearestPointAcross == kInfinity || !IsTipOfSliver(frame, piece, nearestPoint, step))
+        return nearestPoint;
+
     std::size_t corner = 0;
     double nearest = kInfinity;
     // A piece that is all sliver has no corner but its nearest point.
@@ -56,7 +76,7 @@ std::size_t FindCorner(const cQuadFrame& frame, cTMRing piece, double along, int
     double nearestTipAcross = kInfinity;
     for (std::size_t i = 0; i < piece.size(); ++i)
     {
-        if (std::abs(frame.line.Along(piece[i]) - along) > tolerance)
+        if (!isAtEnd(i))
             continue;
         const double across = std::abs(frame.line.Across(piece[i]));
         if (across >= nearest)

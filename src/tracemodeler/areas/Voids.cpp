@@ -64,9 +64,12 @@ void SplitAroundVoid(std::vector<cQuad>& strips, std::size_t index, const cQuad&
 // The pieces of a hole come in the order in which its outline runs, or in which the segment's ends lie, and a board
 // drawn or put down another way changes both. Those that border on the segment split the metal first, so that the
 // others narrow only the metal beside them; those narrow it from the segment outward.
-std::vector<cQuad> InOrderOfSubtraction(std::span<const cQuad> voids)
+// A single hole is its own order.
+std::span<const cQuad> InOrderOfSubtraction(std::span<const cQuad> voids, std::vector<cQuad>& ordered)
 {
-    std::vector<cQuad> ordered(voids.begin(), voids.end());
+    if (voids.size() < 2)
+        return voids;
+    ordered.assign(voids.begin(), voids.end());
     std::ranges::stable_sort(ordered, {}, [](const cQuad& hole) {
         return std::tuple{!hole.IsUnderSegment(),
                           hole.GetClearance(),
@@ -84,7 +87,7 @@ void cTMVoidCutter::SubtractVoids(std::vector<cQuad>& strips, std::span<const cQ
 {
     if (strips.size() < hasChanged.size())
         Reset();
-    for (const cQuad& hole : InOrderOfSubtraction(voids))
+    for (const cQuad& hole : InOrderOfSubtraction(voids, ordered))
     {
         // Few are quicker walked than followed.
         const bool isFollowed = !hasChanged.empty() || strips.size() >= kFewStrips;

@@ -42,4 +42,6 @@ private:
     std::vector<std::size_t> changed;
     std::vector<bool> hasChanged;
     std::vector<std::size_t> near;
+    // The holes of the current call, in the order in which they are taken out.
+    std::vector<cQuad> ordered;
 };

@@ -5,6 +5,7 @@
 #include "verify/geometry/StraightWay.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace
@@ -37,6 +38,15 @@ eBypassClass GetLink(const BlotContact& a, const BlotContact& b)
 BlotPoint FindBlotPoint(const LayerNetEntry& entry)
 {
     return {entry.point, FindBlotAtPoint(entry.point, entry.layer, entry.net)};
+}
+
+std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
+{
+    std::vector<BlotPoint> found;
+    found.reserve(points.size());
+    for (const LayerNetEntry& point : points)
+        found.push_back(FindBlotPoint(point));
+    return found;
 }
 
 } // namespace
@@ -74,8 +84,11 @@ public:
         std::ranges::sort(links, {}, [](const Link& link) { return std::pair(link.blot, link.tie); });
     }
 
+    // A hop may be tried from many origins; each starts afresh.
     eBypassClass From(const BlotPoint& origin)
     {
+        tested.clear();
+        best = BYPASS_NONE;
         bypass.VisitContactsNear(origin, [&](const BypassCandidate& candidate, const BlotContact&) {
             const SYS_Point* const entrance = FindEntrance(candidate, origin);
             for (const BlotContact& contact : candidate.contacts)
@@ -166,32 +179,58 @@ eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const L
     return direct != BYPASS_NONE ? direct : Hop(*this, to).From(from);
 }
 
+// A point to be tied to, with the hop towards it once one is needed.
+struct CReferenceBypass::Target
+{
+    BlotPoint point;
+    std::optional<Hop> hop;
+};
+
+// Those of the points that lie on copper.
+std::vector<CReferenceBypass::Target> CReferenceBypass::FindTargets(std::span<const BlotPoint> points)
+{
+    std::vector<Target> targets;
+    for (const BlotPoint& point : points)
+        if (point.blot)
+            targets.push_back({point, std::nullopt});
+    return targets;
+}
+
 // As TestReferencePair with each, but every point is tried without a hop first, since a hop costs much more.
+bool CReferenceBypass::IsBypassedToAny(const BlotPoint& origin, std::vector<Target>& targets) const
+{
+    return std::ranges::any_of(
+               targets, [&](const Target& target) { return TestBlotPair(origin, target.point) != BYPASS_NONE; }) ||
+           std::ranges::any_of(targets, [&](Target& target) {
+               if (!target.hop)
+                   target.hop.emplace(*this, target.point);
+               return target.hop->From(origin) != BYPASS_NONE;
+           });
+}
+
 bool CReferenceBypass::IsBypassedToAny(const LayerNetEntry& from, std::span<const LayerNetEntry> points) const
 {
     const BlotPoint origin = FindBlotPoint(from);
     if (!origin.blot)
         return false;
-    std::vector<BlotPoint> targets;
-    for (const LayerNetEntry& point : points)
-        if (BlotPoint target = FindBlotPoint(point); target.blot)
-            targets.push_back(target);
-    return std::ranges::any_of(targets,
-                               [&](const BlotPoint& target) { return TestBlotPair(origin, target) != BYPASS_NONE; }) ||
-           std::ranges::any_of(targets,
-                               [&](const BlotPoint& target) { return Hop(*this, target).From(origin) != BYPASS_NONE; });
+    std::vector<Target> targets = FindTargets(FindBlotPoints(points));
+    return IsBypassedToAny(origin, targets);
 }
 
 eMutualBypassLevel CReferenceBypass::GetMutualBypassLevel(std::span<const LayerNetEntry> first,
                                                           std::span<const LayerNetEntry> second) const
 {
     // A point is tested from its own side, since a hop starts only near the point it is tested from.
-    const auto isLoose = [&](std::span<const LayerNetEntry> from, std::span<const LayerNetEntry> to) {
-        return std::ranges::any_of(from, [&](const LayerNetEntry& each) { return !IsBypassedToAny(each, to); });
+    const auto isLoose = [&](std::span<const BlotPoint> from, std::span<const BlotPoint> to) {
+        std::vector<Target> targets = FindTargets(to);
+        return std::ranges::any_of(
+            from, [&](const BlotPoint& origin) { return !origin.blot || !IsBypassedToAny(origin, targets); });
     };
-    if (isLoose(first, second))
+    const std::vector<BlotPoint> firstPoints = FindBlotPoints(first);
+    const std::vector<BlotPoint> secondPoints = FindBlotPoints(second);
+    if (isLoose(firstPoints, secondPoints))
         return MUTUAL_FIRST_LOOSE;
-    if (isLoose(second, first))
+    if (isLoose(secondPoints, firstPoints))
         return MUTUAL_SECOND_LOOSE;
     return MUTUAL_TIED;
 }
@@ -223,7 +262,10 @@ bool CReferenceBypass::IsNear(SYS_Point a, SYS_Point b) const
 // The first of the contact's positions that is near the point, or null.
 const SYS_Point* CReferenceBypass::FindNear(const BlotContact& contact, SYS_Point point) const
 {
-    if (Distance(contact.center, point) > contact.radius + searchDistance + 1)
+    // Neither offset is longer than the distance, and they cost no root.
+    const double reach = contact.radius + searchDistance + 1;
+    if (std::abs(static_cast<double>(contact.center.x) - point.x) > reach ||
+        std::abs(static_cast<double>(contact.center.y) - point.y) > reach || Distance(contact.center, point) > reach)
         return nullptr;
     const auto found = std::ranges::find_if(contact.positions, [&](SYS_Point each) { return IsNear(each, point); });
     return found == contact.positions.end() ? nullptr : &*found;

@@ -61,6 +61,7 @@ public:
 
 private:
     class Hop;
+    struct Target;
 
     // Its blot, its row of the board and its x.
     using Place = std::tuple<std::uint64_t, std::int64_t, std::int64_t>;
@@ -78,6 +79,8 @@ private:
     bool IsNear(SYS_Point a, SYS_Point b) const;
     const SYS_Point* FindNear(const BlotContact& contact, SYS_Point point) const;
     eBypassClass TestCandidates(const BlotPoint& a, const BlotPoint& b) const;
+    static std::vector<Target> FindTargets(std::span<const BlotPoint> points);
+    bool IsBypassedToAny(const BlotPoint& origin, std::vector<Target>& targets) const;
 
     int searchDistance = 15000000;
     std::vector<BypassCandidate> candidates;

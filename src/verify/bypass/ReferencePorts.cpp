@@ -48,6 +48,9 @@ void PlacePowerPorts(const TracePieceCurrent& piece)
     std::ranges::stable_sort(points, std::greater(), GetMagnitude);
     for (const PieceSegmentCurrent& point : points)
     {
+        // The peak's place has missed already, and would miss again.
+        if (point.offset == peak.offset)
+            continue;
         if (GetMagnitude(point) < kLeastPortDensity * GetMagnitude(peak) ||
             PlacePowerPortsAt(piece.refItem, point.offset))
             return;
