@@ -35,12 +35,19 @@ eBypassClass GetLink(const BlotContact& a, const BlotContact& b)
     return a.conductor == b.conductor ? BYPASS_CONDUCTOR : BYPASS_COMPONENT;
 }
 
-BlotPoint FindBlotPoint(const LayerNetEntry& entry)
+} // namespace
+
+// The blots stay as collected for the whole run, so the one under a point is looked up once.
+BlotPoint CReferenceBypass::FindBlotPoint(const LayerNetEntry& entry) const
 {
-    return {entry.point, FindBlotAtPoint(entry.point, entry.layer, entry.net)};
+    const BlotKey key = {entry.layer.GetKey(), entry.net.GetKey(), entry.point.x, entry.point.y};
+    auto found = blotsAtPoints.find(key);
+    if (found == blotsAtPoints.end())
+        found = blotsAtPoints.emplace(key, FindBlotAtPoint(entry.point, entry.layer, entry.net)).first;
+    return {entry.point, found->second};
 }
 
-std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
+std::vector<BlotPoint> CReferenceBypass::FindBlotPoints(std::span<const LayerNetEntry> points) const
 {
     std::vector<BlotPoint> found;
     found.reserve(points.size());
@@ -48,8 +55,6 @@ std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
         found.push_back(FindBlotPoint(point));
     return found;
 }
-
-} // namespace
 
 // Until `visit` answers false.
 template <class Visit>
@@ -156,6 +161,7 @@ private:
 
 void CReferenceBypass::CollectCandidates(const std::function<void()>& checkCancel)
 {
+    blotsAtPoints.clear();
     candidates = FindBypassCandidates(searchDistance, checkCancel);
     BuildIndex();
 }
