@@ -162,6 +162,7 @@ private:
 void CReferenceBypass::CollectCandidates(const std::function<void()>& checkCancel)
 {
     blotsAtPoints.clear();
+    tiedPairs.clear();
     candidates = FindBypassCandidates(searchDistance, checkCancel);
     BuildIndex();
 }
@@ -173,6 +174,16 @@ eBypassClass CReferenceBypass::TestBlotPair(const BlotPoint& a, const BlotPoint&
     if (a.blot == b.blot && IsStraightPathInBlot(a.blot, a.position, b.position, searchDistance))
         return BYPASS_SAME_BLOT;
     return TestCandidates(a, b);
+}
+
+// Plane points are tested against each other from both sides and by many pairs of traces, so each answer is kept.
+bool CReferenceBypass::IsTiedDirectly(const BlotPoint& a, const BlotPoint& b) const
+{
+    const PairKey key = {a.blot.GetKey(), a.position.x, a.position.y, b.blot.GetKey(), b.position.x, b.position.y};
+    auto found = tiedPairs.find(key);
+    if (found == tiedPairs.end())
+        found = tiedPairs.emplace(key, TestBlotPair(a, b) != BYPASS_NONE).first;
+    return found->second;
 }
 
 eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const LayerNetEntry& b) const
@@ -205,8 +216,7 @@ std::vector<CReferenceBypass::Target> CReferenceBypass::FindTargets(std::span<co
 // As TestReferencePair with each, but every point is tried without a hop first, since a hop costs much more.
 bool CReferenceBypass::IsBypassedToAny(const BlotPoint& origin, std::vector<Target>& targets) const
 {
-    return std::ranges::any_of(
-               targets, [&](const Target& target) { return TestBlotPair(origin, target.point) != BYPASS_NONE; }) ||
+    return std::ranges::any_of(targets, [&](const Target& target) { return IsTiedDirectly(origin, target.point); }) ||
            std::ranges::any_of(targets, [&](Target& target) {
                if (!target.hop)
                    target.hop.emplace(*this, target.point);

@@ -77,7 +77,11 @@ private:
     // A point's layer, net, x and y.
     using BlotKey = std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t>;
 
+    // Two blots, each with the x and y of a point on it.
+    using PairKey = std::tuple<std::uint64_t, int, int, std::uint64_t, int, int>;
+
     void BuildIndex();
+    bool IsTiedDirectly(const BlotPoint& a, const BlotPoint& b) const;
     BlotPoint FindBlotPoint(const LayerNetEntry& entry) const;
     std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points) const;
     template <class Visit>
@@ -95,4 +99,5 @@ private:
     // The centre of a contact that is near a point lies within this distance of it.
     std::int64_t rowHeight = 1;
     mutable std::map<BlotKey, ODB_DRCBlot> blotsAtPoints;
+    mutable std::map<PairKey, bool> tiedPairs;
 };
