@@ -152,6 +152,9 @@ void HostTraces::Swallowed::Add(const cTMLine& segment, const cSegmet& piece)
 
 std::optional<double> HostTraces::Swallowed::Unclaimed(const cTMLine& segment, SYS_Point a, SYS_Point b) const
 {
+    // Nothing lies inside a stretch without length.
+    if (stretches.empty() || a == b)
+        return std::nullopt;
     const double from = std::min(Along(segment, a), Along(segment, b));
     const double to = std::max(Along(segment, a), Along(segment, b));
     // None that starts before this can reach the stretch; a unit to spare for rounding.

@@ -129,15 +129,26 @@ constexpr std::array kEnds = {END_START, END_FINISH};
 
 // The traces of a net by number, the modelled ones first and the others in the order of their set, each with its
 // two ends, 2 × number for the start and 2 × number + 1 for the finish, and the places where those ends meet: a layer
-// and a point on it.
+// and a point on it. A modelled trace is left out when neither of its ends meets an unmodelled one's, for it could
+// give to none; those kept stay in the order of the net, so each place lists its donors as before.
 class InheritanceMap
 {
 public:
     InheritanceMap(const ODB_DRCAssNet& assNet, const std::unordered_set<ODB_DRCTrace>& unmodelled)
     {
+        std::vector<Place> heirPlaces;
+        heirPlaces.reserve(2 * unmodelled.size());
+        for (const ODB_DRCTrace& trace : unmodelled)
+            for (const eEnd end : kEnds)
+                heirPlaces.push_back(PlaceOf(trace, end));
+        std::ranges::sort(heirPlaces);
+        const auto meetsHeir = [&](const ODB_DRCTrace& trace) {
+            return std::ranges::any_of(
+                kEnds, [&](eEnd end) { return std::ranges::binary_search(heirPlaces, PlaceOf(trace, end)); });
+        };
         for (const ODB_DRCNet& net : NetsOf(assNet))
             for (const ODB_DRCTrace& trace : TracesOf(net))
-                if (!unmodelled.contains(trace))
+                if (!unmodelled.contains(trace) && meetsHeir(trace))
                     traces.push_back(trace);
         donorCount = traces.size();
         traces.insert(traces.end(), unmodelled.begin(), unmodelled.end());
@@ -301,6 +312,8 @@ void TraceReferences::AddDiffPlaneReferences(const Pair& pair, eSide side, const
 
 void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTrace> unmodelled)
 {
+    if (unmodelled.empty())
+        return;
     const InheritanceMap map(assNet, unmodelled);
     std::vector<std::vector<std::size_t>> donorsAt(map.PlaceCount());
     // The places that the last ring's donors reach: only a trace that ends at one of them can be an heir now.

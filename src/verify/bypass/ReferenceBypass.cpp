@@ -35,12 +35,19 @@ eBypassClass GetLink(const BlotContact& a, const BlotContact& b)
     return a.conductor == b.conductor ? BYPASS_CONDUCTOR : BYPASS_COMPONENT;
 }
 
-BlotPoint FindBlotPoint(const LayerNetEntry& entry)
+} // namespace
+
+// The blots stay as collected for the whole run, so the one under a point is looked up once.
+BlotPoint CReferenceBypass::FindBlotPoint(const LayerNetEntry& entry) const
 {
-    return {entry.point, FindBlotAtPoint(entry.point, entry.layer, entry.net)};
+    const BlotKey key = {entry.layer.GetKey(), entry.net.GetKey(), entry.point.x, entry.point.y};
+    auto found = blotsAtPoints.find(key);
+    if (found == blotsAtPoints.end())
+        found = blotsAtPoints.emplace(key, FindBlotAtPoint(entry.point, entry.layer, entry.net)).first;
+    return {entry.point, found->second};
 }
 
-std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
+std::vector<BlotPoint> CReferenceBypass::FindBlotPoints(std::span<const LayerNetEntry> points) const
 {
     std::vector<BlotPoint> found;
     found.reserve(points.size());
@@ -48,8 +55,6 @@ std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points)
         found.push_back(FindBlotPoint(point));
     return found;
 }
-
-} // namespace
 
 // Until `visit` answers false.
 template <class Visit>
@@ -156,6 +161,8 @@ private:
 
 void CReferenceBypass::CollectCandidates(const std::function<void()>& checkCancel)
 {
+    blotsAtPoints.clear();
+    tiedPairs.clear();
     candidates = FindBypassCandidates(searchDistance, checkCancel);
     BuildIndex();
 }
@@ -167,6 +174,16 @@ eBypassClass CReferenceBypass::TestBlotPair(const BlotPoint& a, const BlotPoint&
     if (a.blot == b.blot && IsStraightPathInBlot(a.blot, a.position, b.position, searchDistance))
         return BYPASS_SAME_BLOT;
     return TestCandidates(a, b);
+}
+
+// Plane points are tested against each other from both sides and by many pairs of traces, so each answer is kept.
+bool CReferenceBypass::IsTiedDirectly(const BlotPoint& a, const BlotPoint& b) const
+{
+    const PairKey key = {a.blot.GetKey(), a.position.x, a.position.y, b.blot.GetKey(), b.position.x, b.position.y};
+    auto found = tiedPairs.find(key);
+    if (found == tiedPairs.end())
+        found = tiedPairs.emplace(key, TestBlotPair(a, b) != BYPASS_NONE).first;
+    return found->second;
 }
 
 eBypassClass CReferenceBypass::TestReferencePair(const LayerNetEntry& a, const LayerNetEntry& b) const
@@ -199,8 +216,7 @@ std::vector<CReferenceBypass::Target> CReferenceBypass::FindTargets(std::span<co
 // As TestReferencePair with each, but every point is tried without a hop first, since a hop costs much more.
 bool CReferenceBypass::IsBypassedToAny(const BlotPoint& origin, std::vector<Target>& targets) const
 {
-    return std::ranges::any_of(
-               targets, [&](const Target& target) { return TestBlotPair(origin, target.point) != BYPASS_NONE; }) ||
+    return std::ranges::any_of(targets, [&](const Target& target) { return IsTiedDirectly(origin, target.point); }) ||
            std::ranges::any_of(targets, [&](Target& target) {
                if (!target.hop)
                    target.hop.emplace(*this, target.point);

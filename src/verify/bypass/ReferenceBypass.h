@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -73,7 +74,16 @@ private:
         const BlotContact* contact = nullptr;
     };
 
+    // A point's layer, net, x and y.
+    using BlotKey = std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t>;
+
+    // Two blots, each with the x and y of a point on it.
+    using PairKey = std::tuple<std::uint64_t, int, int, std::uint64_t, int, int>;
+
     void BuildIndex();
+    bool IsTiedDirectly(const BlotPoint& a, const BlotPoint& b) const;
+    BlotPoint FindBlotPoint(const LayerNetEntry& entry) const;
+    std::vector<BlotPoint> FindBlotPoints(std::span<const LayerNetEntry> points) const;
     template <class Visit>
     void VisitContactsNear(const BlotPoint& point, Visit visit) const;
     bool IsNear(SYS_Point a, SYS_Point b) const;
@@ -88,4 +98,6 @@ private:
     std::vector<IndexEntry> index;
     // The centre of a contact that is near a point lies within this distance of it.
     std::int64_t rowHeight = 1;
+    mutable std::map<BlotKey, ODB_DRCBlot> blotsAtPoints;
+    mutable std::map<PairKey, bool> tiedPairs;
 };
