@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -44,22 +47,31 @@ TEST(Files, ReplacingLeavesTheTemporaryFilesOfOthersAlone)
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(theirs, "file"));
 }
 
+// The owner and group that this process may give a file: another owner and group for the administrator; otherwise
+// its own owner and, in a shared folder, a group of its other than the one a new file gets.
+std::pair<uid_t, gid_t> OwnerAndGroupOfAnother()
+{
+    if (geteuid() == 0)
+        return {4321, 4322};
+    std::vector<gid_t> groups(getgroups(0, nullptr));
+    groups.resize(getgroups(static_cast<int>(groups.size()), groups.data()));
+    const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
+    return {geteuid(), other != groups.end() ? *other : getegid()};
+}
+
 TEST(Files, ReplacingKeepsTheOwnerAndTheGroupWhereItMay)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only the administrator may give a file to another owner";
-    constexpr uid_t kOwner = 4321;
-    constexpr gid_t kGroup = 4322;
+    const auto [owner, group] = OwnerAndGroupOfAnother();
     const TemporaryFolder folder;
     const std::string path = folder.Write("file", "old");
-    ASSERT_EQ(chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(chown(path.c_str(), owner, group), 0);
 
     EXPECT_FALSE(ReplaceFile(path, "new"));
 
     struct stat status = {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kOwner);
-    EXPECT_EQ(status.st_gid, kGroup);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, group);
 }
 
 TEST(Files, AWriteThatStopsHalfWayLeavesTheOldFile)
