@@ -12,6 +12,10 @@ constexpr double kMetersPerUnit = 6.666666666666667e-10;
 constexpr double kMillimetersPerMeter = 1000;
 constexpr double kMetersPerMil = 2.54e-5;
 
+// Two lengths measured between points rounded to whole database units, one of them perhaps an offset rounded too,
+// are the same length when they differ by no more than this many units.
+constexpr double kLengthResolution = 4;
+
 // Drops the fraction. A value that does not fit gives the nearest int that does, and one that is no number 0.
 constexpr int TruncateToInt(double value)
 {

@@ -143,6 +143,16 @@ TEST(DiffProperReference, WantsABypassAtThePinsAndWhereThePlaneChanges)
     }
 }
 
+// Between two holes in the ground a piece of the pair is just as long as its spacing, which a turned board's points,
+// rounded, lengthen or shorten by a unit: it is never taken for a coupled stretch with plane changes of its own.
+TEST(DiffProperReference, TakesNoStretchJustAsLongAsTheSpacingForCoupled)
+{
+    const BoardBuilder planes = Planes({Rectangle({40, 29}, {41, 31}), Rectangle({41.8, 29}, {43, 31})});
+    ExpectFindings(WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {}, planes), {12, 88}),
+                   DRCRULE_DIFF_PROPER_REFERENCE,
+                   {{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{40, 30}}, {DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{43, 30}}});
+}
+
 TEST(DiffProperReference, ReportsAThroughHolePinPairOnce)
 {
     const Board board = WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {.through = true}), {12});
@@ -218,6 +228,18 @@ TEST(PairRules, SayWhenAPairCannotBeChecked)
         EXPECT_THAT(RunRule(neverCoupled, type), FindingsNear({kNotChecked}, 0));
         EXPECT_THAT(RunRule(Planes(), type), IsEmpty()) << "without any path";
     }
+}
+
+// Side by side for just their spacing, then apart: that stretch is no longer than the spacing, though a turned board's
+// points, rounded, lengthen or shorten it by a unit.
+TEST(PairRules, TakeAPairTogetherForJustItsSpacingAsNeverCoupled)
+{
+    const Board board = TopPair({{10, 30.25}, {10.5, 30.25}, {10.5, 50}}, {{10, 29.75}, {10.5, 29.75}, {10.5, 10}}, {},
+                                Planes({Rectangle({5, 25}, {10.25, 35})}));
+    for (const double degrees : {0.0, 17.0, 63.0, 200.0})
+        for (const eDRCRuleType type : kPairRules)
+            EXPECT_THAT(RunRule(Placement{.degrees = degrees}.Apply(board), type), FindingsNear({kNotChecked}, 0))
+                << "turned by " << degrees;
 }
 
 TEST(PairRules, WantWholePairsAndPassOverWhatIsDisabled)

@@ -97,7 +97,7 @@ ODB_DRCTrace GetSweepPartner(const ODB_DRCTrace& trace)
 {
     const ODB_DRCCoupledTrace link = trace.GetDifferentialTrace();
     const double length = std::max(GetTraceLength(trace), GetTraceLength(link.GetTrace()));
-    return length > ToMeters(std::abs(link.GetDistance())) ? link.GetTrace() : ODB_DRCTrace();
+    return length > ToMeters(std::abs(link.GetDistance()) + kLengthResolution) ? link.GetTrace() : ODB_DRCTrace();
 }
 
 PairSweep::PairSweep(const ODB_DRCNetGraph& graph, const std::vector<PinPair>& pinPairs) : graph(graph)

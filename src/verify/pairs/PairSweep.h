@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-// The partner of a coupled trace, unless both are shorter than they are apart. Such a stretch, as over an anti-pad,
-// has no return path of its own and counts as part of an uncoupled region.
+// The partner of a coupled trace, unless neither is longer than they are apart, to within the rounding of their ends.
+// Such a stretch, as over an anti-pad, has no return path of its own and counts as part of an uncoupled region.
 ODB_DRCTrace GetSweepPartner(const ODB_DRCTrace& trace);
 
 // Two coupled traces, each with the end that faces a region; positive branch first.
