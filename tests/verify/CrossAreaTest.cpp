@@ -183,6 +183,18 @@ const Case kCases[] = {
              .Pin("U2.1", "CLK", {55, 20});
      },
      {At(DRCERR_AREA_GAP, {29.5, 20})}},
+    // The trace runs along the edge of a short hole on either side, right beyond the anti-pads of its pins, and
+    // keeps its reference there: the plane reaches its centre line.
+    {"AlongTheEdgeOfAShortHole",
+     [] {
+         return Across(BoardBuilder::FourLayers()
+                           .Supply("GND", 0)
+                           .Supply("VCC", 3.3)
+                           .Area("GND", "Ground", Rectangle({0, 0}, {60, 40}),
+                                 {Rectangle({7.9, 20}, {8.1, 23}), Rectangle({51.9, 17}, {52.1, 20})})
+                           .Area("VCC", "Power", Rectangle({0, 0}, {60, 40})));
+     },
+     {}},
     {"SlotOverAFartherPlane",
      [] {
          return Across(BoardBuilder::FourLayers()

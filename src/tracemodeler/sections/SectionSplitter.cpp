@@ -71,6 +71,8 @@ int cTMSectionSplitter::TakeSection()
 
 // Adds a copy of the strip link, laid along the piece, to the section. A strip that fills half the band beside
 // the piece stands for all of it; a narrower one is kept as it is, since over a hole it carries the return current.
+// One that reaches from the piece's centre line to the edge of the band fills half of it, though measured from a
+// slanted piece it may come a fraction of a unit short.
 void cTMSectionSplitter::FitStripLink(const cTMLinkData& stripLink, const cTMLinkData& piece, int section)
 {
     cTMStripRef strip(context, stripLink.target);
@@ -80,7 +82,7 @@ void cTMSectionSplitter::FitStripLink(const cTMLinkData& stripLink, const cTMLin
     const double low = std::max(offset - strip.GetWidth() / 2.0, -reach);
     const double high = std::min(offset + strip.GetWidth() / 2.0, reach);
 
-    if (high - low >= reach)
+    if (high - low >= reach - kFullWidthSlack)
     {
         const bool fillsBand = low <= kFullWidthSlack - reach && high >= reach - kFullWidthSlack;
         offset = fillsBand ? 0 : (low + high) / 2;
