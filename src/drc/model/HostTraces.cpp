@@ -61,13 +61,15 @@ double DistanceFrom(SYS_Point from, SYS_Point to, SYS_Point point)
 }
 
 // An end of the stretch, at `point`, moves to the trace end it is nearer when it lies within the reach of that end.
+// A stretch just as long as the reach, as where strip edges lie a trace width apart, stays, though rounding the points
+// of a turned board shortens it by a fraction of a unit.
 double SnapToEnd(double t, SYS_Point point, const cTMSegment& trace, int reach)
 {
     const double fromStart = DistanceFrom(trace.start, trace.end, point);
     const double fromFinish = DistanceFrom(trace.end, trace.start, point);
-    if (fromStart < fromFinish && fromStart < reach)
+    if (fromStart < fromFinish && fromStart < reach - kLengthResolution)
         return 0;
-    return fromFinish < fromStart && fromFinish < reach ? 1 : t;
+    return fromFinish < fromStart && fromFinish < reach - kLengthResolution ? 1 : t;
 }
 
 bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)

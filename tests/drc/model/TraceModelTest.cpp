@@ -544,18 +544,22 @@ TEST(TraceModelStore, CutsAtEdgesUnlessThatIsWithinATraceWidthOfAnEnd)
 }
 
 // A stretch exactly as long as the trace is wide is not shorter than that, measured from either end, so it keeps a
-// trace of its own however the trace runs. Only a placement that keeps every point exact keeps it at that length.
+// trace of its own however the trace runs, and however a turn rounds its ends.
 TEST(TraceModelStore, KeepsAStretchAsLongAsTheTraceIsWideWhicheverWayTheTraceRuns)
 {
     const Board board = BoardBuilder::TwoLayers()
                             .Supply("GND", 0)
                             .Area("GND", "Bottom", Rectangle({1 + BoardBuilder::kTraceWidth, 0}, {60, 40}))
                             .Route("S", "Top", {{1, 20}, {55, 20}});
-    const std::vector<std::pair<const char*, Placement>> placements = {{"as drawn", {}},
-                                                                       {"backwards", {.reversed = true}},
-                                                                       {"mirrored", {.mirrored = true}},
-                                                                       {"turned by 90", {.degrees = 90}},
-                                                                       {"all at once", {true, 90, {600, -650}, true}}};
+    const std::vector<std::pair<const char*, Placement>> placements = {
+        {"as drawn", {}},
+        {"backwards", {.reversed = true}},
+        {"mirrored", {.mirrored = true}},
+        {"turned by 90", {.degrees = 90}},
+        {"all at once", {true, 90, {600, -650}, true}},
+        {"turned by 30", {.degrees = 30}},
+        {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
+        {"turned by 200, backwards", {.degrees = 200, .reversed = true}}};
     for (const auto& [name, placement] : placements)
     {
         SCOPED_TRACE(name);
