@@ -63,8 +63,8 @@ bool IsEitherTraceLonger(const ODB_DRCTrace& a, const ODB_DRCTrace& b, int lengt
     return std::max(lengthOf(a), lengthOf(b)) > length;
 }
 
-// However finely the edges of the areas around them have cut the two segments. Segments that run together for just
-// the spacing do not, though rounding their ends on a turned board lengthens that by a unit.
+// However finely the edges of the areas around them have cut the two segments. Segments that face each other for just
+// their spacing do not run together longer, though rounding their ends on a turned board adds a fraction of a unit.
 bool RunTogetherLonger(const SegmentCoord& a, const SegmentCoord& b, int length)
 {
     return FacingLength({a.first, a.second}, {b.first, b.second}) > length + kLengthResolution;

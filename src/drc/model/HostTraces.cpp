@@ -67,9 +67,10 @@ double SnapToEnd(double t, SYS_Point point, const cTMSegment& trace, int reach)
 {
     const double fromStart = DistanceFrom(trace.start, trace.end, point);
     const double fromFinish = DistanceFrom(trace.end, trace.start, point);
-    if (fromStart < fromFinish && fromStart < reach - kLengthResolution)
+    const double within = reach - kLengthResolution;
+    if (fromStart < fromFinish && fromStart < within)
         return 0;
-    return fromFinish < fromStart && fromFinish < reach - kLengthResolution ? 1 : t;
+    return fromFinish < fromStart && fromFinish < within ? 1 : t;
 }
 
 bool RunsAgainst(const ODB_DRCTrace& trace, const cSegmet& piece)
