@@ -292,7 +292,7 @@ void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side,
 {
     const cSegmet& main = *covering.front();
     AddMainItem(trace, main, side);
-    for (const cSegmet* strip : covering | std::views::drop(1))
+    for (const cSegmet* strip : std::span(covering).subspan(1))
         AddOverhangs(trace, *strip, main, minPathWidth);
 }
 
@@ -339,8 +339,7 @@ void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTr
                 if (const std::size_t trace = end / 2; trace >= map.DonorCount() && waiting[trace])
                     ring.push_back(trace);
         std::ranges::sort(ring);
-        const auto [first, last] = std::ranges::unique(ring);
-        ring.erase(first, last);
+        ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
         reached.clear();
 
         // An heir's end and its donor's.
