@@ -130,7 +130,8 @@ constexpr std::array kEnds = {END_START, END_FINISH};
 // The traces of a net by number, the modelled ones first and the others in the order of their set, each with its
 // two ends, 2 × number for the start and 2 × number + 1 for the finish, and the places where those ends meet: a layer
 // and a point on it. A modelled trace is left out when neither of its ends meets an unmodelled one's, for it could
-// give to none; those kept stay in the order of the net, so each place lists its donors as before.
+// give to none. Those kept stay in the order of the net, so each place lists its donors in that order whether or not
+// others were left out.
 class InheritanceMap
 {
 public:
