@@ -86,10 +86,7 @@ RuleFindings FindingsOfEveryRule()
 
 std::vector<NamedPlacement> Orientations()
 {
-    return {{"backwards", {.reversed = true}},     {"moved", {.offset = {200, -200}}},
-            {"turned by 30", {.degrees = 30}},     {"turned by 90", {.degrees = 90}},
-            {"turned by -137", {.degrees = -137}}, {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
-            {"mirrored", {.mirrored = true}}};
+    return {Placements().begin() + 1, Placements().end()};
 }
 
 // The closest pairs are matched first, each finding at most once.

@@ -24,13 +24,7 @@ std::ostream& operator<<(std::ostream& stream, const RuleFinding& finding);
 // Every rule's errors and validation errors in the default database.
 RuleFindings FindingsOfEveryRule();
 
-struct NamedPlacement
-{
-    std::string name;
-    Placement placement;
-};
-
-// The ways of putting a board down that the orientation check tries.
+// The ways of putting a board down that the orientation check tries: every placement but the board as drawn.
 std::vector<NamedPlacement> Orientations();
 
 // A finding of one list and one of the other are the same when their rule, kind, type and net agree and the first's

@@ -215,10 +215,10 @@ class CrossArea : public testing::TestWithParam<Case>
 TEST_P(CrossArea, ReportsWhereThePathLeavesItsPlane)
 {
     const auto& [name, board, expected] = GetParam();
-    for (const Placement& placement : AllPlacements())
+    for (const auto& [way, placement] : Placements())
         EXPECT_THAT(RunRule(placement.Apply(board()), DRCRULE_CROSS_AREA),
                     FindingsNear(Placed(expected, placement), 0.5_mm))
-            << "turned by " << placement.degrees;
+            << way;
 }
 
 TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
