@@ -229,3 +229,17 @@ TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
 
 INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// The texts are the system's own, the outline's with the blank at its end: stored findings and whatever reads them
+// carry them as they stand.
+TEST(CrossArea, NamesEachCrossingInItsOwnWords)
+{
+    const std::pair<Board, std::string> cases[] = {
+        {Across(WholeGround({kSlot})), "Net \"CLK\" path crosses area cutout"},
+        {Across(Split(29, 31)), "Net \"CLK\" path crosses gap between areas"},
+        {Across(Ground(Rectangle({0, 0}, {30, 40}))), "Net \"CLK\" path crosses area outline "},
+    };
+    for (const auto& [board, text] : cases)
+        EXPECT_THAT(RunRule(board, DRCRULE_CROSS_AREA),
+                    testing::ElementsAre(testing::Field(&Finding::description, text)));
+}
