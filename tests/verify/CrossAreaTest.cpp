@@ -141,6 +141,16 @@ const Case kCases[] = {
              .Path("CLK", "Top", {{30, 20}, {50, 10}});
      },
      {At(DRCERR_AREA_OUTLINE, {30, 20})}},
+    // The middle run is healed across the first slot; where it meets the second, a stub also leaves the plane and
+    // ends over that slot.
+    {"StubWhereTheRouteMeetsTheSecondSlot",
+     [] {
+         return WholeGround({Rectangle({12, 5}, {14, 35}), Rectangle({46, 5}, {48, 35})})
+             .Path("CLK", "Top", {{5, 20}, {46, 20}})
+             .Path("CLK", "Top", {{46, 20}, {55, 20}})
+             .Path("CLK", "Top", {{46, 20}, {47, 30}});
+     },
+     {At(DRCERR_AREA_CUTOUT, {13, 20}), At(DRCERR_AREA_CUTOUT, {47, 20}), At(DRCERR_AREA_OUTLINE, {46, 20})}},
     {"StubThatEndsOverTheSlot",
      [] {
          return WholeGround({kSlot}).Path("CLK", "Top", {{5, 20}, {30, 20}});
