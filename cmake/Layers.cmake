@@ -35,3 +35,16 @@ function(drc_layer folder kind)
     target_link_libraries(drc_${folder} PUBLIC ${layer_ON} PRIVATE ${layer_USES})
     drc_include_root(drc_${folder} PUBLIC ${folder} BASE ${layer_BASE})
 endfunction()
+
+# The test Layers.<name> holds that the layer cannot include `forbidden`: a file that tries does not build. The
+# probe first includes `allowed`, which the layer may use, so that the test fails on a probe that can include nothing.
+function(drc_unreachable name layer allowed forbidden)
+    set(probe ${CMAKE_CURRENT_BINARY_DIR}/layers/${name}.cpp)
+    file(CONFIGURE OUTPUT ${probe} CONTENT "#include \"${allowed}\"\n#include \"${forbidden}\"\n")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${probe})
+    target_link_libraries(${name} PRIVATE ${layer})
+    add_test(NAME Layers.${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name})
+    string(REPLACE "." "\\." header ${forbidden})
+    set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${header}(: No such file|' file not found)"
+                                                   RESOURCE_LOCK build_folder)
+endfunction()
