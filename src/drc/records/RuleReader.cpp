@@ -21,10 +21,10 @@ struct RuleFields
     std::unordered_set<std::string> disabledClasses;
 };
 
-// Moves on to the parameter line.
+// Moves on to the parameter line. A record holds one rule: of two, the second would be lost at the next save.
 std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
 {
-    if (!lines.ReadHeader("RULE"))
+    if (!lines.ReadHeader("RULE") || lines.HasLaterHeader("RULE"))
         return std::nullopt;
 
     RuleFields fields;
