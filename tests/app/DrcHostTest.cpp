@@ -138,6 +138,17 @@ TEST_F(DrcHost, AMessageBoxDoesNotHoldUpABatchRun)
     EXPECT_EQ(outcome.errors, "Warning: DRC preferences file not found!\n");
 }
 
+TEST_F(DrcHost, SaysWhichValuesOfTheSchemeArePassedOver)
+{
+    folder.Write("preferences/Example.pre", "[Manager]\nActiveScheme=1\n[Cross Area]\nKneeFrequency=nan\n"
+                                            "KneeFrequencyAuto=0\nAntiPadSize=-1\nGapWidth=inf\nObstacleSize=-inf\n");
+    const Outcome outcome = StartOnExample("--validate");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "Warning: The preference scheme \"Example\" has values that no rule can hold, and the "
+                              "built-in ones are taken in their place: [Cross Area] KneeFrequency, AntiPadSize, "
+                              "GapWidth, ObstacleSize.\n");
+}
+
 TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
 {
     const std::string rules = folder.Read(kRulesFile);
