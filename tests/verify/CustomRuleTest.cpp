@@ -1,5 +1,6 @@
 #include "RuleRun.h"
 #include "support/FakeEditor.h"
+#include "system/CurrentDirectory.h"
 #include "system/Files.h"
 #include "system/Profile.h"
 #include "verify/custom/ControlFile.h"
@@ -83,7 +84,7 @@ TEST_F(CustomRule, RunsTheEngineInItsProjectAndOpensTheResult)
     control.models = std::string(5000, 'm');
     Run(control);
     EXPECT_EQ(project.Read("result.txt"), "a.board\na.rules\n" + control.models + "\n");
-    EXPECT_EQ(opener.AwaitArguments(), "./result.txt\n");
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("result.txt") + "\n");
     EXPECT_THAT(FindingsOf(rule), IsEmpty());
     EXPECT_TRUE(rule.IsVerified());
     EXPECT_FALSE(rule.IsDone());
@@ -97,7 +98,7 @@ TEST_F(CustomRule, ABackslashSeparatesInThePathsThatTheModuleFollows)
     control.result = R"(out\result.txt)";
     Run(control);
     EXPECT_THAT(project.Read("result.txt"), StartsWith(control.design));
-    EXPECT_EQ(opener.AwaitArguments(), "./out/result.txt\n");
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("out/result.txt") + "\n");
 }
 
 TEST_F(CustomRule, OpensOnlyASuccessfulResultAndPrefersTheConfiguredEditor)
@@ -109,7 +110,17 @@ TEST_F(CustomRule, OpensOnlyASuccessfulResultAndPrefersTheConfiguredEditor)
     Run({control.library, control.project, "fail", "b", "c", "failed.txt"});
     EXPECT_EQ(project.Read("result.txt"), "fail\nb\nc\n");
     Run(control);
-    EXPECT_EQ(editor.AwaitArguments(), "./result.txt\n");
+    EXPECT_EQ(editor.AwaitArguments(), project.Path("result.txt") + "\n");
+}
+
+TEST_F(CustomRule, OpensTheResultInTheProjectWhereverTheEngineEnds)
+{
+    control.drc = "wander";
+    control.project = "project";
+    std::filesystem::create_directory(project.Path("project"));
+    const CurrentDirectoryScope inFolder(project.Path());
+    Run(control);
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("project/result.txt") + "\n");
 }
 
 TEST_F(CustomRule, SaysWhyTheEngineCannotBeStarted)

@@ -6,11 +6,14 @@
 #include "system/CurrentDirectory.h"
 #include "system/DebugOutput.h"
 #include "system/DynamicLibrary.h"
+#include "system/Files.h"
 #include "system/Process.h"
 #include "tracemodeler/TraceModeler.h"
 #include "verify/custom/ControlFile.h"
 #include "verify/custom/ODEngine.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -101,12 +104,16 @@ void Execute(OD_PureInterface* engine, const ControlFile& control)
     if (!engine)
         throw ControlFileError(control.library + " gives no engine");
     const CurrentDirectoryScope inProject = EnterProject(control.project);
+    // The result lies in the project, also when the engine leaves it for another folder.
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(NativePath(control.result), unknown);
+    const std::string result = unknown ? control.result : whole.string();
     engine->SetDesign(control.design.c_str());
     engine->SetDrc(control.drc.c_str());
     engine->SetModels(control.models.c_str());
     DebugLogger logger;
     if (engine->Execute(&logger))
-        StartTextEditor("notepad.exe", control.result);
+        StartTextEditor("notepad.exe", result);
 }
 
 } // namespace
