@@ -26,6 +26,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // Empty on failure, and `error` says why. Only a regular file is read: a named pipe, a device or /dev/zero is refused
 // at once, where it would be waited for, or read until memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+// The same, but no more than the first `most` bytes.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t most, std::error_code& error);
 
 // Why ReadWholeFile read nothing, as a user is told it after the file's name.
 std::string DescribeReadError(const std::error_code& error);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using testing::AllOf;
@@ -168,6 +169,44 @@ TEST_F(CustomRule, AControlFileThatIsNoRegularFileIsRefusedAtOnce)
         run.Validate();
         EXPECT_EQ(FindingsOf(rule), (Findings{{DRCVAL_BAD_CONTROL_FILE, "", {}, "Wrong control file"}})) << path;
     }
+}
+
+namespace
+{
+
+// All that this process has read so far.
+long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long count = 0;
+    while (io >> key >> count && key != "rchar:")
+        ;
+    return count;
+}
+
+} // namespace
+
+TEST_F(CustomRule, ReadsOfAControlFileOnlyWhatItsEntriesNeed)
+{
+    // A huge file was read whole, twice, and held in memory.
+    constexpr long kHugeFile = 64L << 20;
+    const std::string huge = project.Write("huge.drc", "");
+    std::filesystem::resize_file(huge, kHugeFile);
+    CDRCRuleCustomFile(rule).SetFileName(huge);
+    const long before = BytesReadSoFar();
+    run.Run();
+    EXPECT_LT(BytesReadSoFar() - before, kHugeFile / 64);
+    ExpectRefusal("expected \"ODlibrary = value\"");
+
+    const std::string entries =
+        Format("ODlibrary = %s\nproject = %s\ndesign = a\ndrc = b\nmodels = ", control.library.c_str(),
+               control.project.c_str());
+    RunText(entries + "c\nresult = result.txt\n" + std::string(100'000, '#'));
+    EXPECT_EQ(project.Read("result.txt"), "a\nb\nc\n");
+    std::filesystem::remove(project.Path("result.txt"));
+    RunText(entries + std::string(100'000, 'c') + "\nresult = result.txt\n");
+    ExpectRefusal("the entries do not end within the first 65536 bytes");
 }
 
 TEST_F(CustomRule, WritesDiagnosticsOnlyOnRequest)
