@@ -128,6 +128,20 @@ void FlushFolder(const fs::path& folder)
     close(file);
 }
 
+// A new file takes the place of whatever has the name, without following it if it is a link.
+std::error_code PutNewFile(const fs::path& path, std::string_view content, const std::optional<struct stat>& old)
+{
+    fs::path temporary;
+    std::error_code error = WriteNewFile(path.parent_path(), content, old, temporary);
+    if (!error)
+        fs::rename(temporary, path, error);
+    if (error && !temporary.empty())
+        unlink(temporary.c_str());
+    else
+        FlushFolder(path.parent_path());
+    return error;
+}
+
 } // namespace
 
 fs::path NativePath(std::string path)
@@ -199,15 +213,12 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content)
         old = status;
     }
 
-    fs::path temporary;
-    std::error_code error = WriteNewFile(target.parent_path(), content, old, temporary);
-    if (!error)
-        fs::rename(temporary, target, error);
-    if (error && !temporary.empty())
-        unlink(temporary.c_str());
-    else
-        FlushFolder(target.parent_path());
-    return error;
+    return PutNewFile(target, content, old);
+}
+
+std::error_code ReplaceWithNewFile(const fs::path& path, std::string_view content)
+{
+    return PutNewFile(path, content, std::nullopt);
 }
 
 fs::path GetUserConfigFolder()

@@ -37,6 +37,10 @@ std::string DescribeReadError(const std::error_code& error);
 // is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// The same, but a link at that name is replaced by the new file and not followed, and the file is new: it keeps
+// nothing of the old one.
+[[nodiscard]] std::error_code ReplaceWithNewFile(const std::filesystem::path& path, std::string_view content);
+
 // This system's folder within the user's configuration. It need not exist. Empty when neither XDG_CONFIG_HOME nor HOME
 // is set.
 std::filesystem::path GetUserConfigFolder();
