@@ -39,7 +39,7 @@ std::optional<double> TracePointParam(SYS_Point point, const cTMSegment& trace, 
     if (along < -kEndTolerance || along > length + kEndTolerance ||
         std::abs(across) >= std::max(width * 0.5, kEndTolerance))
         return std::nullopt;
-    return std::clamp(along / length, 0.0, 1.0);
+    return along / length;
 }
 
 std::optional<Stretch> FindStretch(const cSegmet& piece, const cTMSegment& trace)
