@@ -1,6 +1,6 @@
 #include "app/files/FileError.h"
-#include "app/host/BatchRun.h"
-#include "app/host/InteractiveRun.h"
+#include "app/program/BatchRun.h"
+#include "app/program/InteractiveRun.h"
 #include "system/Assert.h"
 
 #include <algorithm>

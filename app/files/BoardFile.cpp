@@ -19,6 +19,12 @@ constexpr double kMaxLength = 500;
 // The trace modeler keeps a layer's number in a byte.
 constexpr long kMaxMetalLayers = 255;
 
+bool IsControlCharacter(char c)
+{
+    constexpr unsigned char kDelete = 0x7F;
+    return static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) == kDelete;
+}
+
 std::string Quoted(const std::string& name)
 {
     return '"' + name + '"';
@@ -30,9 +36,12 @@ class Names
 public:
     explicit Names(const char* kind) : kind(kind) {}
 
+    // A name with a line end or another control character would print as another, and be stored as it.
     std::string Define(const JsonValue& value)
     {
         std::string name = value.AsName();
+        if (const auto control = std::ranges::find_if(name, IsControlCharacter); control != name.end())
+            value.Refuse(Format("must not hold a control character (0x%02X)", static_cast<unsigned char>(*control)));
         if (!indexes.try_emplace(name, static_cast<int>(indexes.size())).second)
             value.Refuse("there is already a " + kind + ' ' + Quoted(name));
         return name;

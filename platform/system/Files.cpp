@@ -32,7 +32,7 @@ std::error_code RequireRegularFile(const struct stat& status)
     return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
 }
 
-std::error_code ReadAll(int file, std::string& content)
+std::error_code ReadStart(int file, std::size_t most, std::string& content)
 {
     struct stat status = {};
     if (fstat(file, &status) != 0)
@@ -41,7 +41,7 @@ std::error_code ReadAll(int file, std::string& content)
         return error;
 
     char block[1 << 14];
-    while (const ssize_t count = read(file, block, sizeof block))
+    while (const ssize_t count = read(file, block, std::min(sizeof block, most - content.size())))
     {
         if (count > 0)
             content.append(block, count);
@@ -128,6 +128,20 @@ void FlushFolder(const fs::path& folder)
     close(file);
 }
 
+// A new file takes the place of whatever has the name, without following it if it is a link.
+std::error_code PutNewFile(const fs::path& path, std::string_view content, const std::optional<struct stat>& old)
+{
+    fs::path temporary;
+    std::error_code error = WriteNewFile(path.parent_path(), content, old, temporary);
+    if (!error)
+        fs::rename(temporary, path, error);
+    if (error && !temporary.empty())
+        unlink(temporary.c_str());
+    else
+        FlushFolder(path.parent_path());
+    return error;
+}
+
 } // namespace
 
 fs::path NativePath(std::string path)
@@ -161,6 +175,11 @@ std::vector<std::string> ListFiles(const std::string& folder)
 
 std::string ReadWholeFile(const fs::path& path, std::error_code& error)
 {
+    return ReadFileStart(path, std::string().max_size(), error);
+}
+
+std::string ReadFileStart(const fs::path& path, std::size_t most, std::error_code& error)
+{
     // Without O_NONBLOCK, a named pipe would not even open.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
@@ -170,7 +189,7 @@ std::string ReadWholeFile(const fs::path& path, std::error_code& error)
     }
     const ScopeExit closeFile([file] { close(file); });
     std::string content;
-    error = ReadAll(file, content);
+    error = ReadStart(file, most, content);
     return error ? std::string() : content;
 }
 
@@ -194,15 +213,12 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content)
         old = status;
     }
 
-    fs::path temporary;
-    std::error_code error = WriteNewFile(target.parent_path(), content, old, temporary);
-    if (!error)
-        fs::rename(temporary, target, error);
-    if (error && !temporary.empty())
-        unlink(temporary.c_str());
-    else
-        FlushFolder(target.parent_path());
-    return error;
+    return PutNewFile(target, content, old);
+}
+
+std::error_code ReplaceWithNewFile(const fs::path& path, std::string_view content)
+{
+    return PutNewFile(path, content, std::nullopt);
 }
 
 fs::path GetUserConfigFolder()

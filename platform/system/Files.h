@@ -26,6 +26,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // Empty on failure, and `error` says why. Only a regular file is read: a named pipe, a device or /dev/zero is refused
 // at once, where it would be waited for, or read until memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+// The same, but no more than the first `most` bytes.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t most, std::error_code& error);
 
 // Why ReadWholeFile read nothing, as a user is told it after the file's name.
 std::string DescribeReadError(const std::error_code& error);
@@ -34,6 +36,10 @@ std::string DescribeReadError(const std::error_code& error);
 // permissions and, where the process may set them, its owner and group; a link to it stays a link. A read-only file
 // is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+// The same, but a link at that name is replaced by the new file and not followed, and the file is new: it keeps
+// nothing of the old one.
+[[nodiscard]] std::error_code ReplaceWithNewFile(const std::filesystem::path& path, std::string_view content);
 
 // This system's folder within the user's configuration. It need not exist. Empty when neither XDG_CONFIG_HOME nor HOME
 // is set.

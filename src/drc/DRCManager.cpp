@@ -2,8 +2,10 @@
 
 #include "drc/DRCDatabase.h"
 #include "drc/rules/Catalog.h"
+#include "drc/rules/Rule.h"
 #include "drc/support/FatalError.h"
 #include "system/Process.h"
+#include "system/String.h"
 #include "window/dialogs/MessageBox.h"
 
 #include <utility>
@@ -69,12 +71,42 @@ bool CDRCManager::Open(bool detachOnly)
 
     LoadLayout();
     ShowWindow();
+    toldOfValues.clear();
     if (!SelectActiveScheme())
     {
         MessageBox(dialog ? dialog->GetWnd() : nullptr, "DRC preferences file not found!", "Warning",
                    MB_OK | MB_ICONEXCLAMATION);
     }
+    else
+        TellOfPassedOverValues(FindUnusableSchemeValues(*this));
     return true;
+}
+
+void CDRCManager::SetRuleDefaults(const ODB_DRCRule& rule)
+{
+    TellOfPassedOverValues(CDRCRule(rule).SetDefaults(*this));
+}
+
+// "[Proper Reference] KneeFrequency, RefCurrent; [Cross Area] GapWidth"
+void CDRCManager::TellOfPassedOverValues(const std::vector<SchemeKey>& keys)
+{
+    std::string list;
+    std::string section;
+    for (const SchemeKey& key : keys)
+    {
+        if (!toldOfValues.insert(activeSchemeFile + '\n' + key.section + '\n' + key.key).second)
+            continue;
+        list += key.section == section ? ", " : (list.empty() ? "[" : "; [") + key.section + "] ";
+        list += key.key;
+        section = key.section;
+    }
+    if (list.empty())
+        return;
+    MessageBox(dialog ? dialog->GetWnd() : nullptr,
+               Format("The preference scheme \"%s\" has values that no rule can hold, and the built-in ones are "
+                      "taken in their place: %s.",
+                      activeSchemeName.c_str(), list.c_str()),
+               "Warning", MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CDRCManager::GenerateDRCDatabaseID()

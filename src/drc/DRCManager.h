@@ -2,10 +2,13 @@
 
 #include "drc/ManagerWindow.h"
 #include "drc/ProgressProxy.h"
+#include "drc/settings/Schemes.h"
 #include "host/Manager.h"
+#include "host/RuleHandles.h"
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,11 +74,16 @@ public:
     // From the registry, as it was when the manager was made; empty when it names none.
     const std::string& GetTextEditorPath() const { return textEditorPath; }
 
+    // A new rule's parameters from the active scheme. The user is told of the values passed over there.
+    void SetRuleDefaults(const ODB_DRCRule& rule);
+
 private:
     void CreateProgressWindow();
     void LoadLayout();
     void CreateDatabase();
     void ShowWindow();
+    // Of each value of a scheme once for each opening of the window.
+    void TellOfPassedOverValues(const std::vector<SchemeKey>& keys);
 
     ManagerWindowFactory windowFactory;
     ProgressFactorySource progressSource;
@@ -96,4 +104,5 @@ private:
     int initValue2 = 0;
     std::string activeSchemeName;
     std::string activeSchemeFile;
+    std::set<std::string> toldOfValues;
 };

@@ -138,6 +138,17 @@ TEST_F(DrcHost, AMessageBoxDoesNotHoldUpABatchRun)
     EXPECT_EQ(outcome.errors, "Warning: DRC preferences file not found!\n");
 }
 
+TEST_F(DrcHost, SaysWhichValuesOfTheSchemeArePassedOver)
+{
+    folder.Write("preferences/Example.pre", "[Manager]\nActiveScheme=1\n[Cross Area]\nKneeFrequency=nan\n"
+                                            "KneeFrequencyAuto=0\nAntiPadSize=-1\nGapWidth=inf\nObstacleSize=-inf\n");
+    const Outcome outcome = StartOnExample("--validate");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "Warning: The preference scheme \"Example\" has values that no rule can hold, and the "
+                              "built-in ones are taken in their place: [Cross Area] KneeFrequency, AntiPadSize, "
+                              "GapWidth, ObstacleSize.\n");
+}
+
 TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
 {
     const std::string rules = folder.Read(kRulesFile);
@@ -147,6 +158,10 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     const std::string unreadRules = Format(R"({"format": 1, "rules": [{"record": "garbage"}, {"record": %s}]})",
                                            nlohmann::json(Rules().at(0).record).dump().c_str());
     folder.Write("unread.json", unreadRules);
+    // A block copied within a record: the run would read the first rule and save the file without the second.
+    const std::string twiceRules = Format(R"({"format": 1, "rules": [{"record": %s}]})",
+                                          nlohmann::json(Rules().at(0).record + Rules().at(1).record).dump().c_str());
+    folder.Write("twice.json", twiceRules);
     mkfifo(folder.Path("pipe.board.json").c_str(), S_IRUSR | S_IWUSR);
     // The parser kept all of it for the message, eight bytes for each line end.
     constexpr long kBlankLines = 120'000'000;
@@ -170,7 +185,8 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
         {example + "--run --rules pipe.board.json", "pipe.board.json: is not a regular file"},
         {example + "--validate --rules /dev/zero", "/dev/zero: is not a regular file"},
         {"blank.board.json --run", Format("blank.board.json: line %ld, column 1: not valid JSON", kBlankLines + 1)},
-        {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"}};
+        {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"},
+        {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"}};
 
     for (const auto& [arguments, message] : cases)
     {
@@ -184,6 +200,7 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_EQ(folder.Read(kRulesFile), rules);
     EXPECT_EQ(folder.Read("broken.json"), brokenRules);
     EXPECT_EQ(folder.Read("unread.json"), unreadRules);
+    EXPECT_EQ(folder.Read("twice.json"), twiceRules);
 }
 
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)

@@ -1,5 +1,5 @@
 #include "app/files/BoardFile.h"
-#include "app/host/Module.h"
+#include "app/program/Module.h"
 #include "app/view/BoardWindow.h"
 #include "support/TemporaryFolder.h"
 #include "ui/editors/ReferenceDlg.h"

@@ -182,3 +182,48 @@ TEST(Manager, HandsBackWhatInitWasGivenAndStopsWithoutIt)
     EXPECT_EQ(manager.GetInitValue1(), 1);
     EXPECT_EQ(manager.GetInitValue2(), 0);
 }
+
+// A new rule that took them would judge otherwise once it had been saved and read back, which drops them.
+TEST(Manager, PassesOverSchemeValuesThatNoRuleCanHoldAndSaysSoOncePerOpening)
+{
+    OpenModule module(OneNet());
+    const std::pair<const char*, const char*> values[] = {
+        {"KneeFrequency", "nan"}, {"AntiPadSize", "-1"}, {"RefCurrent", "-5"}, {"BypassSearchDist", "1e300"}};
+    for (const auto& [key, value] : values)
+    {
+        module.SetPreference("Proper Reference", key, value);
+        module.SetPreference("Proper Reference", key + std::string("Auto"), "0");
+    }
+    module.SetPreference("Cross Area", "GapWidth", "inf");
+    module.SetPreference("Cross Area", "ObstacleSize", "0");
+
+    testing::internal::CaptureStderr();
+    module.Reopen();
+    const ODB_DRCRule rule = CDRCRule::Create(DRCRULE_PROPER_REFERENCE).GetRule();
+    module.manager.SetRuleDefaults(rule);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning: The preference scheme \"Default\" has values that no rule can hold, and the built-in ones are "
+              "taken in their place: [Cross Area] GapWidth, ObstacleSize; [Proper Reference] KneeFrequency, "
+              "AntiPadSize, RefCurrent.\n");
+
+    const CDRCRule wrapper(rule);
+    EXPECT_EQ(wrapper.GetParam(PARAM_KNEE_FREQUENCY), 1e9);
+    EXPECT_EQ(wrapper.GetParam(PARAM_ANTI_PAD_SIZE), 0.02);
+    EXPECT_EQ(wrapper.GetParam(PARAM_REF_CURRENT), 0.2);
+    EXPECT_EQ(wrapper.GetParam(PARAM_BYPASS_SEARCH_DIST), 1e300);
+    module.HandOver();
+    const std::vector<StoredRule> saved = module.host.GetRules();
+    module.Reopen();
+    module.HandOver();
+    EXPECT_EQ(module.host.GetRules(), saved);
+
+    // Another scheme, chosen while the window is open, is told of when a rule first passes over its values.
+    module.preferences.Write("Other.pre", "[Cross Area]\nVoidSize=-inf\n");
+    module.manager.SetActiveScheme("Other");
+    testing::internal::CaptureStderr();
+    module.manager.SetRuleDefaults(CDRCRule::Create(DRCRULE_CROSS_AREA).GetRule());
+    module.manager.SetRuleDefaults(CDRCRule::Create(DRCRULE_CROSS_AREA).GetRule());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning: The preference scheme \"Other\" has values that no rule can hold, and the built-in ones are "
+              "taken in their place: [Cross Area] VoidSize.\n");
+}

@@ -183,6 +183,10 @@ TEST(Records, ARuleThatCannotBeReadIsDropped)
         {"RULE (V:1.0)\nID:6\nID:1\n", 0},
         {"RULE (V:1.0)\nID:1\nNAME:\"\"\n", 0},
         {"RULE (V:1.0)\nID:5\nTYPE_SPEC\nEND RULE\n", 0},
+        // Two rules in one record, one of them copied into it: the second would be lost at the next save.
+        {"RULE (V:1.0)\nID:3\nTYPE_SPEC\nEND RULE\n\nRULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\n\n", 0},
+        {"RULE (V:1.0)\nID:3\nTYPE_SPEC\n  RULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\nEND RULE\n", 0},
+        {"RULE (V:1.0)\nID:3\nNAME:\"RULE (V:1.0)\"\nTYPE_SPEC\nEND RULE\n", 1},
     };
     for (const auto& [record, count] : cases)
         EXPECT_EQ(std::ssize(Reload(module, {{record}})), count) << record;

@@ -1,6 +1,7 @@
 #include "verify/custom/ODEngine.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -9,7 +10,7 @@ namespace
 {
 
 // Writes the paths that it was given into result.txt, in the folder in which it runs. The design's name can make
-// it fail.
+// it fail, and the name "wander" for its rules makes it end in another folder.
 class TinyEngine final : public OD_PureInterface
 {
 public:
@@ -23,6 +24,8 @@ public:
             throw std::runtime_error("the engine broke down");
         logger->Log("tiny engine at work\n");
         std::ofstream("result.txt") << design << '\n' << drc << '\n' << models << '\n';
+        if (drc == "wander")
+            std::filesystem::current_path(std::filesystem::temp_directory_path());
         return design != "fail";
     }
 

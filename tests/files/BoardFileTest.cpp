@@ -138,6 +138,13 @@ TEST(BoardFile, NamesThePlaceAndTheProblem)
         {R"("N", "positive")", R"("GND", "positive")", "electricalNets[0].name: must name one of its own nets"},
         {R"(["3"])", R"(["4"])", R"(components[0].pins[0].low[0]: there is no pin "4")"},
         {R"({"name": "N"})", R"({"name": "N\u0000X"})", "nets[2].name: must not hold a NUL character"},
+        // Printed and stored, such a name turned into another: "A\nB" became "A B".
+        {R"({"name": "N"})", R"({"name": "A\nB"})", "nets[2].name: must not hold a control character (0x0A)"},
+        {R"("Clocks")", R"("Clo\tcks")", "netClasses[0].name: must not hold a control character (0x09)"},
+        {R"("U1")", R"("U1\r")", "components[0].name: must not hold a control character (0x0D)"},
+        {R"({"name": "3")", R"({"name": "\u001b[3")",
+         "components[0].pins[2].name: must not hold a control character (0x1B)"},
+        {R"("Core")", R"("Co\u007fre")", "layers[1].name: must not hold a control character (0x7F)"},
         {R"(, "pairedWith": "1")", "",
          "components[0].pins[0].pairedWith: must name another pin that is paired with this one"},
     };

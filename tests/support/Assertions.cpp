@@ -1,8 +1,9 @@
 #include "support/Assertions.h"
 
 ExpectedAssertions::ExpectedAssertions(bool letGoOn)
-    : previous(SSM_SetAssertHandler([this, letGoOn](const char* message, const char*, int) {
+    : previous(SSM_SetAssertHandler([this, letGoOn](const char* message, const char* file, int) {
           messages.emplace_back(message);
+          files.emplace_back(file);
           return letGoOn;
       }))
 {}

@@ -17,8 +17,11 @@ public:
     ExpectedAssertions& operator=(const ExpectedAssertions&) = delete;
 
     const std::vector<std::string>& Messages() const { return messages; }
+    // The source file of each, in the same order.
+    const std::vector<std::string>& Files() const { return files; }
 
 private:
     std::vector<std::string> messages;
+    std::vector<std::string> files;
     SSM_AssertHandler previous;
 };

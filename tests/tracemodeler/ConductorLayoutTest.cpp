@@ -147,15 +147,6 @@ TEST_F(ConductorLayout, LooksForPlanesUntilOneFillsTheWholeWidth)
                                       "3: total plane -1.01"));
 }
 
-TEST_F(ConductorLayout, AssumesNoTotalPlaneWhereATraceRuns)
-{
-    for (const int layer : {4, 5, 6})
-        AddTrace(layer, -0.1, 0.1);
-    AddStrip(3, -10, 10);
-    AddPlaneReferences(edge, context, {{0, 0}, {Mm(10), 0}});
-    EXPECT_THAT(Strips(), ElementsAre());
-}
-
 TEST_F(ConductorLayout, SplitsAnEdgeAtABarePlaneBetweenItsTraces)
 {
     AddTrace(0, -0.1, 0.1);

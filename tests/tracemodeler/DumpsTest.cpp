@@ -128,6 +128,24 @@ TEST_F(Dumps, AreWrittenOnlyOnRequestAndNumberedByRun)
     EXPECT_THAT(Files(), testing::Contains(Format("Pre_A_B_C_%d.txt", run + 1)));
 }
 
+TEST_F(Dumps, TakeThePlaceOfALinkAtTheirNameAndLeaveItsTargetAlone)
+{
+    Model("1");
+    const int next = ParseInt(Files()[0].substr(std::strlen("Pre_A_B_C_"))) + 1;
+    const std::string victim = folder.Write("victim", "mine");
+    for (const char* extension : {"txt", "dat"})
+        std::filesystem::create_symlink(victim, folder.Path(Format("Pre_A_B_C_%d.%s", next, extension)));
+
+    Model("1");
+    EXPECT_EQ(folder.Read("victim"), "mine");
+    for (const char* extension : {"txt", "dat"})
+    {
+        const std::string dump = folder.Path(Format("Pre_A_B_C_%d.%s", next, extension));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dump))) << dump;
+        EXPECT_GT(std::filesystem::file_size(dump), 0u) << dump;
+    }
+}
+
 TEST_F(Dumps, GoIntoAFolderOfAnyLengthOrNowhere)
 {
     const std::string deep = folder.Path(std::string(200, 'a') + "/" + std::string(200, 'b') + ".d");

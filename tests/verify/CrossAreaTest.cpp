@@ -48,6 +48,17 @@ BoardBuilder Ring(BoardBuilder board)
     return board.Path("CLK", "Top", {{10, 10}, {50, 10}, {50, 30}}).Path("CLK", "Top", {{50, 30}, {10, 30}, {10, 10}});
 }
 
+// A stem over the plane up to its edge, and two branches beyond; `stemAt` places the stem among the three paths.
+BoardBuilder BranchingOnThePlaneEdge(std::size_t stemAt)
+{
+    std::vector<MmPoints> paths = {{{30, 20}, {50, 30}}, {{30, 20}, {50, 10}}};
+    paths.insert(paths.begin() + static_cast<std::ptrdiff_t>(stemAt), {{5, 20}, {30, 20}});
+    BoardBuilder board = Ground(Rectangle({0, 0}, {30, 40}));
+    for (const MmPoints& points : paths)
+        board.Path("CLK", "Top", points);
+    return board;
+}
+
 const MmPoints kSlot = Rectangle({29, 5}, {31, 35});
 
 const Case kCases[] = {
@@ -133,14 +144,22 @@ const Case kCases[] = {
              .Path("CLK", "Top", {{32, 20}, {32, 25}});
      },
      {At(DRCERR_AREA_CUTOUT, {30, 20})}},
-    {"BranchPointOnThePlaneEdge",
-     [] {
-         return Ground(Rectangle({0, 0}, {30, 40}))
-             .Path("CLK", "Top", {{5, 20}, {30, 20}})
-             .Path("CLK", "Top", {{30, 20}, {50, 30}})
-             .Path("CLK", "Top", {{30, 20}, {50, 10}});
-     },
+    // Both branches leave the plane where the stem ends. That is one crossing, whichever path is drawn first: a
+    // second finding there would repeat the first in every field.
+    {"BranchPointOnThePlaneEdge", [] { return BranchingOnThePlaneEdge(0); }, {At(DRCERR_AREA_OUTLINE, {30, 20})}},
+    {"BranchDrawnBeforeTheStemOnThePlaneEdge",
+     [] { return BranchingOnThePlaneEdge(1); },
      {At(DRCERR_AREA_OUTLINE, {30, 20})}},
+    // The middle run is healed across the first slot; where it meets the second, a stub also leaves the plane and
+    // ends over that slot.
+    {"StubWhereTheRouteMeetsTheSecondSlot",
+     [] {
+         return WholeGround({Rectangle({12, 5}, {14, 35}), Rectangle({46, 5}, {48, 35})})
+             .Path("CLK", "Top", {{5, 20}, {46, 20}})
+             .Path("CLK", "Top", {{46, 20}, {55, 20}})
+             .Path("CLK", "Top", {{46, 20}, {47, 30}});
+     },
+     {At(DRCERR_AREA_CUTOUT, {13, 20}), At(DRCERR_AREA_CUTOUT, {47, 20}), At(DRCERR_AREA_OUTLINE, {46, 20})}},
     {"StubThatEndsOverTheSlot",
      [] {
          return WholeGround({kSlot}).Path("CLK", "Top", {{5, 20}, {30, 20}});

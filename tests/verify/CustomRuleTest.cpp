@@ -1,5 +1,6 @@
 #include "RuleRun.h"
 #include "support/FakeEditor.h"
+#include "system/CurrentDirectory.h"
 #include "system/Files.h"
 #include "system/Profile.h"
 #include "verify/custom/ControlFile.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using testing::AllOf;
@@ -83,7 +85,7 @@ TEST_F(CustomRule, RunsTheEngineInItsProjectAndOpensTheResult)
     control.models = std::string(5000, 'm');
     Run(control);
     EXPECT_EQ(project.Read("result.txt"), "a.board\na.rules\n" + control.models + "\n");
-    EXPECT_EQ(opener.AwaitArguments(), "./result.txt\n");
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("result.txt") + "\n");
     EXPECT_THAT(FindingsOf(rule), IsEmpty());
     EXPECT_TRUE(rule.IsVerified());
     EXPECT_FALSE(rule.IsDone());
@@ -97,7 +99,7 @@ TEST_F(CustomRule, ABackslashSeparatesInThePathsThatTheModuleFollows)
     control.result = R"(out\result.txt)";
     Run(control);
     EXPECT_THAT(project.Read("result.txt"), StartsWith(control.design));
-    EXPECT_EQ(opener.AwaitArguments(), "./out/result.txt\n");
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("out/result.txt") + "\n");
 }
 
 TEST_F(CustomRule, OpensOnlyASuccessfulResultAndPrefersTheConfiguredEditor)
@@ -109,7 +111,17 @@ TEST_F(CustomRule, OpensOnlyASuccessfulResultAndPrefersTheConfiguredEditor)
     Run({control.library, control.project, "fail", "b", "c", "failed.txt"});
     EXPECT_EQ(project.Read("result.txt"), "fail\nb\nc\n");
     Run(control);
-    EXPECT_EQ(editor.AwaitArguments(), "./result.txt\n");
+    EXPECT_EQ(editor.AwaitArguments(), project.Path("result.txt") + "\n");
+}
+
+TEST_F(CustomRule, OpensTheResultInTheProjectWhereverTheEngineEnds)
+{
+    control.drc = "wander";
+    control.project = "project";
+    std::filesystem::create_directory(project.Path("project"));
+    const CurrentDirectoryScope inFolder(project.Path());
+    Run(control);
+    EXPECT_EQ(opener.AwaitArguments(), project.Path("project/result.txt") + "\n");
 }
 
 TEST_F(CustomRule, SaysWhyTheEngineCannotBeStarted)
@@ -157,6 +169,44 @@ TEST_F(CustomRule, AControlFileThatIsNoRegularFileIsRefusedAtOnce)
         run.Validate();
         EXPECT_EQ(FindingsOf(rule), (Findings{{DRCVAL_BAD_CONTROL_FILE, "", {}, "Wrong control file"}})) << path;
     }
+}
+
+namespace
+{
+
+// All that this process has read so far.
+long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long count = 0;
+    while (io >> key >> count && key != "rchar:")
+        ;
+    return count;
+}
+
+} // namespace
+
+TEST_F(CustomRule, ReadsOfAControlFileOnlyWhatItsEntriesNeed)
+{
+    // A huge file was read whole, twice, and held in memory.
+    constexpr long kHugeFile = 64L << 20;
+    const std::string huge = project.Write("huge.drc", "");
+    std::filesystem::resize_file(huge, kHugeFile);
+    CDRCRuleCustomFile(rule).SetFileName(huge);
+    const long before = BytesReadSoFar();
+    run.Run();
+    EXPECT_LT(BytesReadSoFar() - before, kHugeFile / 64);
+    ExpectRefusal("expected \"ODlibrary = value\"");
+
+    const std::string entries =
+        Format("ODlibrary = %s\nproject = %s\ndesign = a\ndrc = b\nmodels = ", control.library.c_str(),
+               control.project.c_str());
+    RunText(entries + "c\nresult = result.txt\n" + std::string(100'000, '#'));
+    EXPECT_EQ(project.Read("result.txt"), "a\nb\nc\n");
+    std::filesystem::remove(project.Path("result.txt"));
+    RunText(entries + std::string(100'000, 'c') + "\nresult = result.txt\n");
+    ExpectRefusal("the entries do not end within the first 65536 bytes");
 }
 
 TEST_F(CustomRule, WritesDiagnosticsOnlyOnRequest)

@@ -1,4 +1,5 @@
 #include "RuleRun.h"
+#include "support/Assertions.h"
 #include "support/LoadedBoard.h"
 
 using testing::AllOf;
@@ -179,16 +180,26 @@ TEST(DiffProperReference, ChecksAPairWhoseOtherBranchLosesEveryStrip)
     }
 }
 
-TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHad)
+// The pair runs over no plane up to x = 50 and over both planes from there, which open from 70 to 75 mm. Once the
+// return currents of its first stretch cannot be had, the rest is still checked, but the pair is not passed.
+TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHadAndChecksTheRest)
 {
-    BoardBuilder board = BoardBuilder::TwoLayers().Supply("GND", 0).Supply("VCC", 3.3).Pair("P", "N");
-    board.Area("GND", "Bottom", Rectangle({0, 100}, {100, 110}));
-    AddChip(board.Path("P", "Top", kStraightPositive).Path("N", "Top", kStraightNegative), "U1", {10, 30.4},
-            {10, 29.6});
-    RuleRun run(board);
+    const MmPoints beyond = Rectangle({50, 0}, {100, 60});
+    const std::vector<MmPoints> opening = {Rectangle({70, 27}, {75, 33})};
+    BoardBuilder planes = BoardBuilder::FourLayers()
+                              .Supply("GND", 0)
+                              .Supply("VCC", 3.3)
+                              .Area("GND", "Ground", beyond, opening)
+                              .Area("VCC", "Power", beyond, opening)
+                              .Pair("P", "N");
+    RuleRun run(WithCapacitors(TopPair(kStraightPositive, kStraightNegative, {}, planes), {88}));
     const ODB_DRCRule rule = run.AddRule(DRCRULE_DIFF_PROPER_REFERENCE, {"P", "N"});
     run.Run();
-    ASSERT_THAT(FindingsOf(rule), IsEmpty());
+    const Findings checked = FindingsOf(rule);
+    ASSERT_THAT(checked, FindingsNear({{DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{50, 30}},
+                                       {DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{70, 30}},
+                                       {DRCERR_DIFF_PATH_BYPASS, "P", MmPoint{75, 30}}},
+                                      1.0_mm));
 
     for (const char* net : {"P", "N"})
     {
@@ -197,8 +208,13 @@ TEST(DiffProperReference, SaysWhenTheReturnCurrentsCannotBeHad)
         notSeenByThePartner.SetWidth(Mm(1));
         (*TracesOf(NetNamed(net)).begin()).AddReference(notSeenByThePartner);
     }
+    const ExpectedAssertions assertions;
     run.Run();
-    EXPECT_THAT(FindingsOf(rule), FindingsNear({kNotChecked}, 0));
+    Findings expected = checked;
+    expected.push_back(kNotChecked);
+    EXPECT_THAT(FindingsOf(rule), FindingsNear(expected, 0));
+    EXPECT_THAT(assertions.Messages(), AllOf(Not(IsEmpty()), Each(std::string("Wrong reference!!!"))));
+    EXPECT_THAT(assertions.Files(), Each(testing::HasSubstr("DiffNetProperReferenceVerification")));
 }
 
 TEST(PairRules, CheckThePairsOfEnabledClassesOnly)

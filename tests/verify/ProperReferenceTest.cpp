@@ -15,16 +15,20 @@ Finding FaultAt(double x, double y = 20)
     return {DRCERR_PLANE_BYPASS, "SIG", MmPoint{x, y}};
 }
 
-// Ground under the top layer and `secondPlane` over the bottom one. There is no chip whose supply pins would count.
-BoardBuilder Planes(const std::string& secondPlane)
+// The supplies and two connectors, without any area. There is no chip whose supply pins would count.
+BoardBuilder WithoutPlanes()
 {
     return BoardBuilder::FourLayers()
         .Supply("GND", 0)
         .Supply("VCC", 3.3)
         .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
-        .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
-        .Area(secondPlane, "Power", kOutline)
-        .Area("GND", "Ground", kOutline);
+        .Component("U2", iBoardComponent::COMPONENT_CONNECTOR);
+}
+
+// Ground under the top layer and `secondPlane` over the bottom one.
+BoardBuilder Planes(const std::string& secondPlane)
+{
+    return WithoutPlanes().Area(secondPlane, "Power", kOutline).Area("GND", "Ground", kOutline);
 }
 
 BoardBuilder LayerChange(const std::string& secondPlane)
@@ -49,16 +53,11 @@ BoardBuilder Driver(const std::vector<std::string>& high, const std::vector<std:
         .Path("SIG", "Top", {{50, 20}, {90, 20}});
 }
 
-// The signal leaves the supply plane at 45 degrees across its lower edge, beside a capacitor to ground. A ground area
-// on the bottom cuts the trace just before the edge, and on that short stretch the return current is densest along
-// the plane's chamfered corner, in line with no copper of the stretch's own.
+// The signal leaves the supply plane at 45 degrees across its chamfered corner, beside a capacitor to ground. A ground
+// area on the bottom cuts the trace just before the edge.
 BoardBuilder LeavingTheSupplyAtACorner()
 {
-    return BoardBuilder::FourLayers()
-        .Supply("GND", 0)
-        .Supply("VCC", 3.3)
-        .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
-        .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
+    return WithoutPlanes()
         .Area("VCC", "Ground", {{20, 40}, {32, 40}, {32, 26}, {29, 23}, {20, 23}})
         .Area("GND", "Power", Rectangle({0, 0}, {60, 40}))
         .Area("GND", "Bottom", Rectangle({28, 19.3}, {31, 22.3}))
@@ -66,6 +65,20 @@ BoardBuilder LeavingTheSupplyAtACorner()
         .Path("SIG", "Top", {{28.5, 39}, {28.5, 23.4}, {30, 21.9}, {55, 21.9}})
         .Pin("U2.1", "SIG", {55, 21.9})
         .Capacitor("C1", "VCC", {29.5, 24}, "GND", {27.5, 22}, kThrough);
+}
+
+// Ground lies under the whole trace and reaches just beyond its right edge, but for a step at x = 60 where it reaches
+// farther. The return current is densest along the edge of the strip that stands for all of it, which runs beside the
+// copper wherever the step is not. A slot in the supply plane beyond, bypassed where it crosses, cuts off pieces of the
+// trace that lie wholly beside the step: each still has the ground under it.
+BoardBuilder AlongTheEdgeOfTheGround()
+{
+    return WithoutPlanes()
+        .Area("GND", "Ground",
+              {{0, 19.84}, {60, 19.84}, {60, 19}, {64, 19}, {64, 19.84}, {100, 19.84}, {100, 40}, {0, 40}})
+        .Area("VCC", "Power", kOutline, {Rectangle({40, 15}, {40.4, 25})})
+        .Route("SIG", "Top", {{10, 20}, {90, 20}})
+        .Capacitor("C1", "VCC", {39.5, 21.5}, "GND", {41, 21.5}, kThrough);
 }
 
 BoardBuilder WithCapacitor(BoardBuilder board, double x)
@@ -112,17 +125,14 @@ std::vector<Case> Cases()
             {"DecoupledTooFarAway", WithCapacitor(LayerChange("VCC"), 70), {FaultAt(50)}},
             // Ground ends under the trace. The capacitor is near enough to the ground there, but far from the supply.
             {"DecoupledNearOnlyOneOfThePlanes",
-             BoardBuilder::FourLayers()
-                 .Supply("GND", 0)
-                 .Supply("VCC", 3.3)
-                 .Component("U1", iBoardComponent::COMPONENT_CONNECTOR)
-                 .Component("U2", iBoardComponent::COMPONENT_CONNECTOR)
+             WithoutPlanes()
                  .Area("VCC", "Power", kOutline)
                  .Area("GND", "Ground", Rectangle({0, 0}, {50, 40}))
                  .Route("SIG", "Top", {{10, 20}, {90, 20}})
                  .Capacitor("C1", "GND", {44, 14}, "VCC", {30, 8}, kThrough),
              {FaultAt(50)}},
             {"LeavesTheSupplyAtADecoupledCorner", LeavingTheSupplyAtACorner(), {}},
+            {"AlongTheEdgeOfTheGround", AlongTheEdgeOfTheGround(), {}},
             {"EachPairOfBranchesAtAVia",
              LayerChange("VCC").Path("SIG", "Bottom", {{50, 20}, {50, 35}}),
              {FaultAt(50), FaultAt(50)}},

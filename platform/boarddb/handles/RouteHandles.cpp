@@ -1,6 +1,10 @@
 #include "host/RouteHandles.h"
+#include "host/Ranges.h"
 
 #include "boarddb/handles/Access.h"
+#include "system/DebugOutput.h"
+
+#include <unordered_map>
 
 using namespace boarddb;
 
@@ -32,6 +36,15 @@ void SetReference(const ODB_DRCTraceRefItem& handle, eSide side, bool isReferenc
 ODB_DRCNetGraphEdge EdgeWithin(const ODB_DRCNetGraph& graph, GraphEdge* edge)
 {
     return ODB_DRCNetGraphEdge(Read(edge).graph == Find<Graph>(graph) ? edge : nullptr);
+}
+
+std::string Describe(const ODB_DRCNetGraphEdge& edge)
+{
+    if (const ODB_DRCPath path = edge.GetPath())
+        return Format("path of %s on %s", path.GetNet().GetNamePtr(), path.GetLayer().GetNamePtr());
+    if (const ODB_DRCPin pin = edge.GetPin())
+        return "pin " + pin.GetFullName();
+    return edge.GetVia() ? "via" : "series component";
 }
 
 } // namespace
@@ -318,4 +331,16 @@ ODB_DRCNetGraphNode ODB_DRCNetGraphPort::GetNode() const
 ODB_DRCPin ODB_DRCNetGraphPort::GetPin() const
 {
     return ODB_DRCPin(Read<GraphPort>(*this).pin);
+}
+
+void ODB_DRCNetGraph::Dump() const
+{
+    std::unordered_map<ODB_DRCNetGraphNode, std::size_t> numbers;
+    for (const ODB_DRCNetGraphEdge& edge : EdgesOf(*this))
+    {
+        std::string line = Describe(edge) + ':';
+        for (const ODB_DRCNetGraphPort& port : PortsOf(edge))
+            line += Format(" %zu", numbers.try_emplace(port.GetNode(), numbers.size()).first->second);
+        OutputDebugString(line + '\n');
+    }
 }

@@ -119,20 +119,31 @@ std::vector<const cTMTraceEdge*> InCuttingOrder(const NGraph& model)
     return edges;
 }
 
+// Both traces of a pair are found before either is cut, and a pair of which one is not found is left whole.
 void StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidth)
 {
     const TraceReferences references(edge, minPathWidth);
     for (const auto& [piece, partner] : PairUpPieces(edge.tracePieces, IsDiffBranchPair))
     {
-        const auto a = hostTraces.CutOut(*piece, edge, "Cannot define trace!!!");
-        const auto b = partner ? hostTraces.CutOut(*partner, edge, "Cannot define trace!") : std::nullopt;
-        if (a && b)
+        if (!partner)
         {
-            references.StoreDiffReferences({*a, *b});
-            LinkDiffTraces(*a, *b);
+            if (const auto trace = hostTraces.CutOut(*piece, edge, "Cannot define trace!!!"))
+                references.StoreReferences(*trace);
+            continue;
         }
-        else if (a || b)
-            references.StoreReferences(a ? *a : *b);
+        const auto a = hostTraces.Find(*piece, "Cannot define trace!!!");
+        if (!a)
+            continue;
+        const auto b = hostTraces.Find(*partner, "Cannot define trace!");
+        if (!b)
+            continue;
+        const auto traceA = hostTraces.Cut(*a, edge);
+        const auto traceB = traceA ? hostTraces.Cut(*b, edge) : std::nullopt;
+        if (traceA && traceB)
+        {
+            references.StoreDiffReferences({*traceA, *traceB});
+            LinkDiffTraces(*traceA, *traceB);
+        }
     }
 }
 

@@ -39,7 +39,7 @@ std::optional<double> TracePointParam(SYS_Point point, const cTMSegment& trace, 
     if (along < -kEndTolerance || along > length + kEndTolerance ||
         std::abs(across) >= std::max(width * 0.5, kEndTolerance))
         return std::nullopt;
-    return std::clamp(along / length, 0.0, 1.0);
+    return along / length;
 }
 
 std::optional<Stretch> FindStretch(const cSegmet& piece, const cTMSegment& trace)
@@ -194,34 +194,54 @@ HostTraces::HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth) : minPathW
         }
 }
 
-std::optional<ModelledTrace> HostTraces::CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message)
+std::optional<HostTraces::Match> HostTraces::Find(const cSegmet& piece, const char* message)
 {
-    const auto segment = unmodelled.find({piece.trace.GetKey(), piece.segment.first, piece.segment.second});
+    const auto segment = unmodelled.find(KeyOf(piece));
     if (segment == unmodelled.end() || !FindStretch(piece, {piece.segment.first, piece.segment.second}))
     {
         SSM_FAIL(message);
         return std::nullopt;
     }
-
-    std::vector<ODB_DRCTrace>& traces = segment->second;
     const cTMLine line = cTMLine::Through(piece.segment.first, piece.segment.second);
-    Swallowed& passed = swallowed[segment->first];
-    const std::optional<FoundTrace> found = FindHostTrace(piece, traces, minPathWidth, line, passed);
+    const std::optional<FoundTrace> found =
+        FindHostTrace(piece, segment->second, minPathWidth, line, swallowed[segment->first]);
     if (!found)
     {
-        passed.Add(line, piece);
+        Leave(piece);
         return std::nullopt;
     }
-    std::erase(traces, found->trace);
+    return Match{&piece, found->trace, found->stretch.from, found->stretch.to};
+}
+
+std::optional<ModelledTrace> HostTraces::Cut(const Match& match, const cTMTraceEdge& edge)
+{
+    std::vector<ODB_DRCTrace>& traces = unmodelled[KeyOf(*match.piece)];
+    std::erase(traces, match.trace);
     // The pieces of one edge need not all have their smaller end on the same side, so the first decides.
-    const bool reversed = RunsAgainst(found->trace, *edge.tracePieces.front());
-    const ODB_DRCTrace trace = SplitHostTrace(found->trace, found->stretch, traces);
+    const bool reversed = RunsAgainst(match.trace, *edge.tracePieces.front());
+    const ODB_DRCTrace trace = SplitHostTrace(match.trace, {match.from, match.to}, traces);
     if (!trace)
     {
         SSM_FAIL("Cannot insert new trace!");
         return std::nullopt;
     }
-    return ModelledTrace{trace, &piece, reversed};
+    return ModelledTrace{trace, match.piece, reversed};
+}
+
+std::optional<ModelledTrace> HostTraces::CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message)
+{
+    const std::optional<Match> match = Find(piece, message);
+    return match ? Cut(*match, edge) : std::nullopt;
+}
+
+void HostTraces::Leave(const cSegmet& piece)
+{
+    swallowed[KeyOf(piece)].Add(cTMLine::Through(piece.segment.first, piece.segment.second), piece);
+}
+
+HostTraces::SegmentKey HostTraces::KeyOf(const cSegmet& piece)
+{
+    return {piece.trace.GetKey(), piece.segment.first, piece.segment.second};
 }
 
 std::unordered_set<ODB_DRCTrace> HostTraces::GetUnmodelled() const

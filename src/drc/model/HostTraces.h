@@ -16,9 +16,15 @@ class HostTraces
 public:
     HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth);
 
+    // The untaken trace that holds a piece, and the stretch of it that the piece takes.
+    struct Match;
+
     // A cut closer than the minimum path width to a trace's end moves to that end, not counting the pieces that lost
     // their stretch so before. A short piece may so lose its stretch to its neighbour, and gets nothing. One that is
     // not on its path is reported with the message.
+    std::optional<Match> Find(const cSegmet& piece, const char* message);
+    // The piece gets the trace of its stretch.
+    std::optional<ModelledTrace> Cut(const Match& match, const cTMTraceEdge& edge);
     std::optional<ModelledTrace> CutOut(const cSegmet& piece, const cTMTraceEdge& edge, const char* message);
 
     // The traces that no piece has taken.
@@ -44,8 +50,20 @@ private:
     // A path and the ends of one of its segments, the smaller first.
     using SegmentKey = std::tuple<std::uint64_t, SYS_Point, SYS_Point>;
 
+    static SegmentKey KeyOf(const cSegmet& piece);
+    // The piece gets no trace, and what it holds is left to the others.
+    void Leave(const cSegmet& piece);
+
     int minPathWidth;
     // By segment, since a path may run back over itself.
     std::map<SegmentKey, std::vector<ODB_DRCTrace>> unmodelled;
     std::map<SegmentKey, Swallowed> swallowed;
+};
+
+struct HostTraces::Match
+{
+    const cSegmet* piece = nullptr;
+    ODB_DRCTrace trace;
+    double from = 0;
+    double to = 1;
 };

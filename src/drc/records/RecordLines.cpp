@@ -21,6 +21,17 @@ bool RecordLines::ReadHeader(std::string_view kind)
     return rest && FindValue(*rest, "(V:");
 }
 
+bool RecordLines::HasLaterHeader(std::string_view kind) const
+{
+    RecordLines later = *this;
+    while (later.Next())
+    {
+        if (const std::optional<std::string_view> rest = later.After(kind); rest && FindValue(*rest, "(V:"))
+            return true;
+    }
+    return false;
+}
+
 bool RecordLines::Next()
 {
     start = std::min(text.find_first_not_of(kLineEnds, end), text.size());

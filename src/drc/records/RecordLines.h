@@ -14,6 +14,8 @@ public:
 
     // Moves to the first line, and tells whether it opens a record of this kind. Any version will do.
     bool ReadHeader(std::string_view kind);
+    // Whether a line after this one opens a record of this kind too, as a block copied within a record does.
+    bool HasLaterHeader(std::string_view kind) const;
     // Past the last line it answers false, and the line is empty.
     bool Next();
 

@@ -5,7 +5,6 @@
 #include "drc/records/PinRefReader.h"
 #include "drc/records/RecordLines.h"
 
-#include <cmath>
 #include <unordered_set>
 
 namespace
@@ -21,10 +20,10 @@ struct RuleFields
     std::unordered_set<std::string> disabledClasses;
 };
 
-// Moves on to the parameter line.
+// Moves on to the parameter line. A record holds one rule: of two, the second would be lost at the next save.
 std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
 {
-    if (!lines.ReadHeader("RULE"))
+    if (!lines.ReadHeader("RULE") || lines.HasLaterHeader("RULE"))
         return std::nullopt;
 
     RuleFields fields;
@@ -53,18 +52,13 @@ std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
     return fields;
 }
 
-bool IsUsable(const RuleParam& param, double value)
-{
-    return value > 0 && (param.id == PARAM_REF_CURRENT ? value <= 1 : std::isfinite(value));
-}
-
 void ReadParams(const CDRCRule& rule, std::string_view line)
 {
     const std::optional<std::string_view> flags = FindValue(line, "FLAGS:");
     for (const RuleParam& param : rule.GetParamTable())
     {
         const double value = ParseDouble(FindValue(line, std::string(param.recordKey) + ':').value_or(""));
-        if (IsUsable(param, value))
+        if (param.IsUsable(value))
             rule.SetParam(param.id, value);
         if (flags)
             rule.SetAuto(param.id, (ParseInt(*flags) & param.autoBit) != 0);

@@ -1,9 +1,11 @@
 #include "drc/rules/Rule.h"
 
 #include "drc/rules/RuleUserData.h"
+#include "drc/settings/Schemes.h"
 #include "host/Manager.h"
 #include "host/Ranges.h"
 #include "system/Assert.h"
+#include "system/String.h"
 
 #include <vector>
 
@@ -13,6 +15,21 @@ namespace
 const char* GetAttributeName(int type)
 {
     return type == DRCRULE_CUSTOM_FILE ? "AttributeName_RuleFileName" : "AttributeName_RuleUserData";
+}
+
+struct SchemeValue
+{
+    double value = 0;
+    bool passedOver = false;
+};
+
+// A rule that held a value that a stored rule cannot would judge otherwise once it has been saved and read back.
+SchemeValue ReadSchemeValue(const iDRCSettings& settings, const char* section, const RuleParam& param)
+{
+    const double value = settings.GetDouble(section, param.schemeKey).value_or(0);
+    if (param.IsUsable(value))
+        return {value};
+    return {ParseDouble(FindDefaultSetting(section, param.schemeKey).value_or("")), true};
 }
 
 int CountRules(eDRCRuleType type)
@@ -96,16 +113,36 @@ void CDRCRule::SetAuto(eRuleParam id, bool automatic) const
         ClearUserFlags(rule, param->autoBit);
 }
 
-void CDRCRule::SetDefaults(const iDRCSettings& settings) const
+std::vector<SchemeKey> CDRCRule::SetDefaults(const iDRCSettings& settings) const
 {
     std::vector<double> values;
+    std::vector<SchemeKey> passedOver;
     for (const RuleParam& param : GetParamTable())
     {
         const char* section = FindRuleKind(rule.GetRuleType())->schemeSection;
-        values.push_back(settings.GetDouble(section, param.schemeKey).value_or(0));
+        const SchemeValue value = ReadSchemeValue(settings, section, param);
+        values.push_back(value.value);
+        if (value.passedOver)
+            passedOver.push_back({section, param.schemeKey});
         SetAuto(param.id, settings.GetInt(section, param.GetSchemeAutoKey()).value_or(0) != 0);
     }
     SetParams(values);
+    return passedOver;
+}
+
+std::vector<SchemeKey> FindUnusableSchemeValues(const iDRCSettings& settings)
+{
+    std::vector<SchemeKey> passedOver;
+    for (int type = 1; type <= kRuleKindCount; ++type)
+    {
+        const RuleKind& kind = GetRuleKind(static_cast<eDRCRuleType>(type));
+        for (const RuleParam& param : kind.params)
+        {
+            if (ReadSchemeValue(settings, kind.schemeSection, param).passedOver)
+                passedOver.push_back({kind.schemeSection, param.schemeKey});
+        }
+    }
+    return passedOver;
 }
 
 void CDRCRule::ResolveAutoParams() const

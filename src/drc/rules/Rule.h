@@ -1,14 +1,19 @@
 #pragma once
 
 #include "drc/rules/RuleKinds.h"
+#include "drc/settings/Schemes.h"
 #include "host/RuleHandles.h"
 
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class iDRCSettings;
 struct CDRCRuleUserData;
+
+// The values of the active preference scheme that no new rule takes, since a rule cannot hold them.
+std::vector<SchemeKey> FindUnusableSchemeValues(const iDRCSettings& settings);
 
 // A rule of any kind with its parameters. Like a handle it owns nothing, and `const` is not about the rule.
 // An invalid wrapper answers with nothing and changes nothing.
@@ -42,8 +47,9 @@ public:
     void SetParams(std::span<const double> values) const;
     bool IsAuto(eRuleParam id) const;
     void SetAuto(eRuleParam id, bool automatic) const;
-    // Every parameter, and whether it is automatic, from the active preference scheme.
-    void SetDefaults(const iDRCSettings& settings) const;
+    // Every parameter, and whether it is automatic, from the active preference scheme. A value there that the rule
+    // cannot hold is passed over for the built-in one; the keys of those are returned.
+    std::vector<SchemeKey> SetDefaults(const iDRCSettings& settings) const;
 
     // Freezes the automatic values until ClearResolved.
     void ResolveAutoParams() const;

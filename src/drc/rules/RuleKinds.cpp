@@ -1,6 +1,7 @@
 #include "drc/rules/RuleKinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -52,6 +53,11 @@ double WavelengthFraction(double frequency, double fraction, double cap)
 }
 
 } // namespace
+
+bool RuleParam::IsUsable(double value) const
+{
+    return value > 0 && (id == PARAM_REF_CURRENT ? value <= 1 : std::isfinite(value));
+}
 
 const RuleParam* RuleKind::FindParam(eRuleParam id) const
 {

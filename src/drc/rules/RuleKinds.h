@@ -49,6 +49,8 @@ struct RuleParam
     const char* schemeKey;
 
     std::string GetSchemeAutoKey() const { return std::string(schemeKey) + "Auto"; }
+    // What a rule can hold. A stored rule with any other value, and a scheme that gives one, are passed over.
+    bool IsUsable(double value) const;
 };
 
 struct RuleKind

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A preference scheme is a profile file in the preferences folder.
@@ -12,3 +13,9 @@ constexpr char kActiveSchemeKey[] = "ActiveScheme";
 
 // The built-in default of a key. Unlike in a file, the case of both names matters.
 std::optional<std::string_view> FindDefaultSetting(std::string_view section, std::string_view key);
+
+struct SchemeKey
+{
+    std::string section;
+    std::string key;
+};

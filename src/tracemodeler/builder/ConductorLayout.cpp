@@ -182,9 +182,7 @@ public:
         const double areaDistance = ToMeters(context.areaDistance);
         const auto isOnLayer = [layer](const auto& strip) { return strip->layer == layer; };
         const auto count = std::ranges::count_if(edge.areaPieces, isOnLayer);
-        // Around a trace on the layer, the clearance may have left nothing of the plane.
-        const bool isEmpty = count == 0 && std::ranges::none_of(edge.tracePieces, isOnLayer);
-        if (isEmpty && edge.tracePieces.front()->length > context.minAreaLength)
+        if (count == 0 && edge.tracePieces.front()->length > context.minAreaLength)
             AddTotalPlane(layer, -areaDistance - 1.0);
         if (count != 1)
             return false;

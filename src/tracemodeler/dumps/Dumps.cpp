@@ -1,8 +1,11 @@
 #include "tracemodeler/dumps/Dumps.h"
 
+#include "system/Files.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -43,12 +46,20 @@ std::string ReplaceExtension(const char* extension, const std::string& path)
     return path.substr(0, path.rfind('.')) + extension;
 }
 
+// The folder may be shared, and a link put at a dump's name by another user must not lead the dump to a file of ours.
+void WriteDumpFile(const std::string& path, const std::ostringstream& content)
+{
+    std::ignore = ReplaceWithNewFile(path, content.view());
+}
+
 void WriteDumpFiles(const cTMDumpedRun& run, const std::string& path, std::time_t startTime)
 {
-    if (std::ofstream report(ReplaceExtension(".txt", path)); report)
-        WriteTextReport(run, startTime, REPORT_IN_MILS, report);
-    if (std::ofstream dump(ReplaceExtension(".dat", path), std::ios::binary); dump)
-        WriteBinaryDump(run, dump);
+    std::ostringstream report;
+    WriteTextReport(run, startTime, REPORT_IN_MILS, report);
+    WriteDumpFile(ReplaceExtension(".txt", path), report);
+    std::ostringstream dump(std::ios::binary);
+    WriteBinaryDump(run, dump);
+    WriteDumpFile(ReplaceExtension(".dat", path), dump);
 }
 
 } // namespace

@@ -52,10 +52,9 @@ std::int64_t HighEdge(const SliceConductor& strip)
     return strip.offset1 + strip.width / 2;
 }
 
-void SetEdges(SliceConductor& strip, std::int64_t low, std::int64_t high)
+void SetEdges(SliceConductor& strip, std::int64_t low, std::int64_t high, std::int64_t middle)
 {
     strip.width = TruncateToInt(high - low);
-    const std::int64_t middle = low + strip.width / 2;
     strip.points = strip.points.ShiftedLeft(strip.points.Direction(), middle - strip.offset1);
     strip.offset1 = strip.offset2 = middle;
 }
@@ -87,7 +86,7 @@ void KeepToOwnTrace(const cTMContext& context, SliceConductor& strip, std::span<
     if (high <= low)
         strip.index = kNoIndex;
     else if (low != LowEdge(strip) || high != HighEdge(strip))
-        SetEdges(strip, low, high);
+        SetEdges(strip, low, high, low + (high - low) / 2);
 }
 
 // Makes `a` the band that holds both and drops `b`, if they lie no more than `maxGap` apart. The band is named
@@ -101,7 +100,9 @@ bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceCond
     if (first.area != second.area && first.IsUnderSegment() && second.IsUnderSegment())
         return false;
 
-    SetEdges(a, std::min(LowEdge(a), LowEdge(b)), std::max(HighEdge(a), HighEdge(b)));
+    const std::int64_t low = std::min(LowEdge(a), LowEdge(b));
+    const std::int64_t high = std::max(HighEdge(a), HighEdge(b));
+    SetEdges(a, low, high, (high + low + 1) / 2);
     if (second.IsUnderSegment() && !first.IsUnderSegment())
         a.index = b.index;
     b.index = kNoIndex;

@@ -19,7 +19,7 @@ void CDRCManagerDlg::OnAddCloneClicked()
 
 void CDRCManagerDlg::SetRuleDefaults(const ODB_DRCRule& rule) const
 {
-    CDRCRule(rule).SetDefaults(manager);
+    manager.SetRuleDefaults(rule);
 }
 
 const RuleTreeItem& CDRCManagerDlg::AddRuleItem(const ODB_DRCRule& rule)

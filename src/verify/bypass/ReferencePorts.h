@@ -3,6 +3,7 @@
 #include "drc/model/FieldSolverAdapter.h"
 #include "host/RouteHandles.h"
 
+#include <source_location>
 #include <vector>
 
 // A point on the copper of one net on one layer, through which return current passes.
@@ -31,8 +32,9 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
                       double refCurrent);
 
 // The power ports at one end of a trace, one for each reference item that is not ignored. An item without one is a
-// broken invariant and is left out, whatever the assertion handler answers.
-PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end);
+// broken invariant and is left out, whatever the assertion handler answers; the report names the place that asked.
+PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end,
+                               const std::source_location& caller = std::source_location::current());
 
 // The pin's position on each metal layer to which it is connected.
 PlanePoints GetPinLayers(const ODB_DRCPin& pin);

@@ -84,10 +84,12 @@ std::optional<AreaCutoutCrossing> MergeCutout(Runs& runs, RunLink start, double 
     AreaCrossingCandidate& reached = runs[bridge->farSide.run];
     const AreaCutoutCrossing cutout{left.Step(start.end), reached.Step(bridge->farSide.end),
                                     left.layer.GetStackupIndex(), left.area};
-    AreaCrossingCandidate healed = left;
-    healed.from = left.Step(Opposite(start.end));
-    healed.to = reached.Step(Opposite(bridge->farSide.end));
-    healed.length += reached.length;
+    AreaCrossingCandidate healed{.from = left.Step(Opposite(start.end)),
+                                 .to = reached.Step(Opposite(bridge->farSide.end)),
+                                 .layer = left.layer,
+                                 .area = left.area,
+                                 .referenceIndex = left.referenceIndex,
+                                 .length = left.length + reached.length};
     for (const RunLink link : bridge->over)
     {
         healed.length += runs[link.run].length;
@@ -190,7 +192,8 @@ bool InListOrder(const AreaCrossingCandidate&, const AreaCrossingCandidate&)
 }
 
 // Tries every free end of every run, those that `match` appends on the way included, a run's turn coming before
-// that of every other run it `goesFirst` of, and else in list order.
+// that of every other run it `goesFirst` of, and else in list order. A run merged away at its first end still tries
+// its second: the healed run ends there, and keeps that end open to whatever else meets the route at it.
 template <class Crossing, class Match, class GoesFirst>
 std::vector<Crossing> SearchRunEnds(Runs& runs, Match match, GoesFirst goesFirst)
 {
@@ -207,7 +210,7 @@ std::vector<Crossing> SearchRunEnds(Runs& runs, Match match, GoesFirst goesFirst
             return crossings;
         hadTurn[*next] = true;
         for (const eEnd end : kBothEnds)
-            if (!runs[*next].consumed && !runs[*next].IsUsed(end))
+            if (!runs[*next].IsUsed(end))
                 if (const std::optional<Crossing> crossing = match(RunLink{*next, end}))
                     crossings.push_back(*crossing);
     }

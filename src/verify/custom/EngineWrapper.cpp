@@ -6,11 +6,14 @@
 #include "system/CurrentDirectory.h"
 #include "system/DebugOutput.h"
 #include "system/DynamicLibrary.h"
+#include "system/Files.h"
 #include "system/Process.h"
 #include "tracemodeler/TraceModeler.h"
 #include "verify/custom/ControlFile.h"
 #include "verify/custom/ODEngine.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -55,20 +58,43 @@ void ModelFirstNet(CDRCDatabase* database)
     modeler.Model(provider.GetCreateEnetHandle(assNet), false);
 }
 
-// Only a regular file: a named pipe would be waited for, and a device read for ever.
-std::string ReadControlText(const std::string& path)
+// Six entries take far less. Whatever may follow them is not read.
+constexpr std::size_t kControlTextRoom = 1 << 16;
+
+// Only a regular file: a named pipe would be waited for, and a device read for ever. `cut` tells whether the file
+// goes on beyond the text.
+std::string ReadControlText(const std::string& path, bool& cut)
 {
     std::error_code error;
-    std::string text = ReadWholeFile(NativePath(path), error);
+    std::string text = ReadFileStart(NativePath(path), kControlTextRoom + 1, error);
     if (error)
         throw ControlFileError(path + ' ' + DescribeReadError(error));
+    cut = text.size() > kControlTextRoom;
+    text.resize(std::min(text.size(), kControlTextRoom));
     return text;
+}
+
+// An entry that reaches the end of a text that was cut may go on beyond it.
+ControlFile ReadEntries(std::istream& text, bool cut)
+{
+    try
+    {
+        ControlFile control = ReadControlFile(text);
+        if (!cut || !text.eof())
+            return control;
+    }
+    catch (const ControlFileError&)
+    {
+        if (!cut || !text.eof())
+            throw;
+    }
+    throw ControlFileError(Format("the entries do not end within the first %zu bytes", kControlTextRoom));
 }
 
 bool CanBeRead(const std::string& path)
 {
     std::error_code error;
-    ReadWholeFile(NativePath(path), error);
+    ReadFileStart(NativePath(path), 1, error);
     return !error;
 }
 
@@ -101,12 +127,16 @@ void Execute(OD_PureInterface* engine, const ControlFile& control)
     if (!engine)
         throw ControlFileError(control.library + " gives no engine");
     const CurrentDirectoryScope inProject = EnterProject(control.project);
+    // The result lies in the project, also when the engine leaves it for another folder.
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(NativePath(control.result), unknown);
+    const std::string result = unknown ? control.result : whole.string();
     engine->SetDesign(control.design.c_str());
     engine->SetDrc(control.drc.c_str());
     engine->SetModels(control.models.c_str());
     DebugLogger logger;
     if (engine->Execute(&logger))
-        StartTextEditor("notepad.exe", control.result);
+        StartTextEditor("notepad.exe", result);
 }
 
 } // namespace
@@ -155,8 +185,9 @@ bool ODEngine_Wrapper::Run()
 
 void ODEngine_Wrapper::Check()
 {
-    std::istringstream text(ReadControlText(GetWrapper().GetFileName()));
-    const ControlFile control = ReadControlFile(text);
+    bool cut = false;
+    std::istringstream text(ReadControlText(GetWrapper().GetFileName(), cut));
+    const ControlFile control = ReadEntries(text, cut);
     EngineFactory* factory = LoadFactory(control.library);
     const auto bracket = Bracket(*listener);
     Execute(factory(), control);

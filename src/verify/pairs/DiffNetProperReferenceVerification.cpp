@@ -81,8 +81,9 @@ bool CDiffNetProperReferenceVerifier::CheckAssociatedNet(const RuleNet& subject)
         return false;
     graph.Dump();
     SetPercent(10);
-    if (!ResolveReferences(pair))
-        return false;
+    // A stretch whose return currents cannot be had keeps references without power ports, which every check of it
+    // reports and passes over; the rest of the pair is checked all the same, and the pair is not taken for passed.
+    const bool resolved = ResolveReferences(pair);
     SetPercent(50);
 
     bool metCoupledTraces = false;
@@ -92,17 +93,18 @@ bool CDiffNetProperReferenceVerifier::CheckAssociatedNet(const RuleNet& subject)
         metCoupledTraces = metCoupledTraces || !region->traces.empty();
         CheckRegion(*region, subject);
     }
-    return metCoupledTraces;
+    return resolved && metCoupledTraces;
 }
 
+// False when the return currents of any stretch could not be had.
 bool CDiffNetProperReferenceVerifier::ResolveReferences(const ODB_DRCAssNet& pair)
 {
+    bool resolved = true;
     for (const ODB_DRCNet& net : GetPositiveNets(pair))
         for (ODB_DRCTrace trace : TracesOf(net))
             if (const ODB_DRCTrace partner = GetSweepPartner(trace))
-                if (!ResolveTracePairReferences({trace, partner}))
-                    return false;
-    return true;
+                resolved = ResolveTracePairReferences({trace, partner}) && resolved;
+    return resolved;
 }
 
 bool CDiffNetProperReferenceVerifier::ResolveTracePairReferences(const std::array<ODB_DRCTrace, 2>& traces)

@@ -196,7 +196,9 @@ testing::AssertionResult RunsOrIsRefused(Files files, bool isValid)
     const auto [status, output, errors] = RunOn(folder, files);
 
     const bool refused = !isValid && status == kRefused && errors.starts_with("drchost: a.") && LineCount(errors) == 1;
-    const bool ran = errors.empty() && status == (HasFindings(output) ? 1 : 0);
+    // A scheme's values that no rule can hold are passed over, in one line.
+    const bool warned = errors.starts_with("Warning: The preference scheme ") && LineCount(errors) == 1;
+    const bool ran = (errors.empty() || warned) && status == (HasFindings(output) ? 1 : 0);
     if (!ran && !refused)
         return testing::AssertionFailure() << "status " << status << "\n" << errors;
     if (ran)

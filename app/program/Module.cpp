@@ -1,4 +1,4 @@
-#include "app/host/Module.h"
+#include "app/program/Module.h"
 
 #include "system/DynamicLibrary.h"
 #include "window/dialogs/Dialog.h"

@@ -1,4 +1,4 @@
-#include "app/host/CommandLine.h"
+#include "app/program/CommandLine.h"
 
 #include "system/Files.h"
 

@@ -1,7 +1,7 @@
-#include "app/host/InteractiveRun.h"
+#include "app/program/InteractiveRun.h"
 
 #include "app/files/BoardFile.h"
-#include "app/host/Module.h"
+#include "app/program/Module.h"
 #include "app/view/BoardWindow.h"
 #include "window/Application.h"
 #include "window/NativeWindow.h"

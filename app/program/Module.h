@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/host/CommandLine.h"
+#include "app/program/CommandLine.h"
 #include "host/Manager.h"
 
 class CDialog;

@@ -1,9 +1,9 @@
-#include "app/host/BatchRun.h"
+#include "app/program/BatchRun.h"
 
 #include "app/files/BoardFile.h"
 #include "app/files/FindingInfo.h"
 #include "app/files/RulesStorage.h"
-#include "app/host/Module.h"
+#include "app/program/Module.h"
 #include "system/Process.h"
 #include "system/ScopeExit.h"
 #include "system/String.h"
