@@ -326,7 +326,8 @@ const std::vector<NamedPlacement>& Placements()
     static const std::vector<NamedPlacement> placements = {
         {"as drawn", {}},
         {"backwards", {.reversed = true}},
-        {"moved", {.offset = {600, -650}}},
+        {"moved", {.offset = {200, -200}}},
+        {"moved far", {.offset = {600, -650}}},
         {"mirrored", {.mirrored = true}},
         {"turned by 30", {.degrees = 30}},
         {"turned by 45", {.degrees = 45}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <tuple>
 
 namespace
@@ -86,7 +87,11 @@ RuleFindings FindingsOfEveryRule()
 
 std::vector<NamedPlacement> Orientations()
 {
-    return {Placements().begin() + 1, Placements().end()};
+    std::vector<NamedPlacement> orientations;
+    for (const NamedPlacement& each : std::span(Placements()).subspan(1))
+        if (std::abs(each.placement.offset.x) <= kFarthestMove && std::abs(each.placement.offset.y) <= kFarthestMove)
+            orientations.push_back(each);
+    return orientations;
 }
 
 // The closest pairs are matched first, each finding at most once.
