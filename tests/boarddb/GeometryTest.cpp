@@ -11,6 +11,7 @@ using CAreaProcessorEx::IsPointInsideGroup;
 namespace
 {
 
+// Only placements that keep every point on the grid, since the cases run along edges and through vertices.
 const Placement kPlacements[] = {{}, {.mirrored = true}, {.degrees = 90, .reversed = true}, {false, 180, {690, -690}}};
 
 // A notch comes down from the top edge; there is a square hole and a diamond-shaped one.

@@ -321,6 +321,24 @@ SYS_Point Placement::Apply(SYS_Point point) const
     return turned + offset;
 }
 
+const std::vector<NamedPlacement>& Placements()
+{
+    static const std::vector<NamedPlacement> placements = {
+        {"as drawn", {}},
+        {"backwards", {.reversed = true}},
+        {"moved", {.offset = {200, -200}}},
+        {"moved far", {.offset = {600, -650}}},
+        {"mirrored", {.mirrored = true}},
+        {"turned by 30", {.degrees = 30}},
+        {"turned by 45", {.degrees = 45}},
+        {"turned by 90", {.degrees = 90}},
+        {"turned by -137", {.degrees = -137}},
+        {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
+        {"turned by 200 and backwards", {.degrees = 200, .reversed = true}},
+        {"all at once", {.mirrored = true, .degrees = 200, .offset = {600, -650}, .reversed = true}}};
+    return placements;
+}
+
 Board Placement::Apply(Board board) const
 {
     const auto place = [this](SYS_Point& point) { point = Apply(point); };

@@ -134,5 +134,14 @@ struct Placement
     Board Apply(Board board) const;
 };
 
+struct NamedPlacement
+{
+    std::string name;
+    Placement placement;
+};
+
+// The ways of putting a board down that the tests try, the board as drawn first.
+const std::vector<NamedPlacement>& Placements();
+
 // What a board file of this board holds.
 std::string BoardFileText(const Board& board);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <tuple>
 
 namespace
@@ -86,10 +87,11 @@ RuleFindings FindingsOfEveryRule()
 
 std::vector<NamedPlacement> Orientations()
 {
-    return {{"backwards", {.reversed = true}},     {"moved", {.offset = {200, -200}}},
-            {"turned by 30", {.degrees = 30}},     {"turned by 90", {.degrees = 90}},
-            {"turned by -137", {.degrees = -137}}, {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
-            {"mirrored", {.mirrored = true}}};
+    std::vector<NamedPlacement> orientations;
+    for (const NamedPlacement& each : std::span(Placements()).subspan(1))
+        if (std::abs(each.placement.offset.x) <= kFarthestMove && std::abs(each.placement.offset.y) <= kFarthestMove)
+            orientations.push_back(each);
+    return orientations;
 }
 
 // The closest pairs are matched first, each finding at most once.

@@ -24,13 +24,11 @@ std::ostream& operator<<(std::ostream& stream, const RuleFinding& finding);
 // Every rule's errors and validation errors in the default database.
 RuleFindings FindingsOfEveryRule();
 
-struct NamedPlacement
-{
-    std::string name;
-    Placement placement;
-};
+// A whole board may lie 250 mm from the origin. Moved no farther than this, it stays within the 700 mm of a board file.
+constexpr double kFarthestMove = 200;
 
-// The ways of putting a board down that the orientation check tries.
+// The ways of putting a whole board down that the orientation check tries: every placement but the board as drawn
+// and those that move it farther.
 std::vector<NamedPlacement> Orientations();
 
 // A finding of one list and one of the other are the same when their rule, kind, type and net agree and the first's

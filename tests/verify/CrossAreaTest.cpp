@@ -234,10 +234,10 @@ class CrossArea : public testing::TestWithParam<Case>
 TEST_P(CrossArea, ReportsWhereThePathLeavesItsPlane)
 {
     const auto& [name, board, expected] = GetParam();
-    for (const Placement& placement : AllPlacements())
+    for (const auto& [way, placement] : Placements())
         EXPECT_THAT(RunRule(placement.Apply(board()), DRCRULE_CROSS_AREA),
                     FindingsNear(Placed(expected, placement), 0.5_mm))
-            << "turned by " << placement.degrees;
+            << way;
 }
 
 TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
@@ -248,3 +248,17 @@ TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
 
 INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// The texts are the system's own, the outline's with the blank at its end: stored findings and whatever reads them
+// carry them as they stand.
+TEST(CrossArea, NamesEachCrossingInItsOwnWords)
+{
+    const std::pair<Board, std::string> cases[] = {
+        {Across(WholeGround({kSlot})), "Net \"CLK\" path crosses area cutout"},
+        {Across(Split(29, 31)), "Net \"CLK\" path crosses gap between areas"},
+        {Across(Ground(Rectangle({0, 0}, {30, 40}))), "Net \"CLK\" path crosses area outline "},
+    };
+    for (const auto& [board, text] : cases)
+        EXPECT_THAT(RunRule(board, DRCRULE_CROSS_AREA),
+                    testing::ElementsAre(testing::Field(&Finding::description, text)));
+}

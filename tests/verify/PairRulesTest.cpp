@@ -76,9 +76,8 @@ BoardBuilder WithCapacitors(BoardBuilder board, const std::vector<double>& place
 
 void ExpectFindings(const Board& board, eDRCRuleType type, const Findings& expected)
 {
-    for (const Placement& placement : AllPlacements())
-        EXPECT_THAT(RunRule(placement.Apply(board), type), FindingsNear(Placed(expected, placement), 1.0_mm))
-            << "turned by " << placement.degrees;
+    for (const auto& [way, placement] : Placements())
+        EXPECT_THAT(RunRule(placement.Apply(board), type), FindingsNear(Placed(expected, placement), 1.0_mm)) << way;
 }
 
 const MmPoints kStraightPositive = {{10, 30.4}, {90, 30.4}};

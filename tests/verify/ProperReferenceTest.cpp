@@ -161,10 +161,10 @@ using ProperReferenceOn = testing::TestWithParam<Case>;
 TEST_P(ProperReferenceOn, ReportsWhereTheReturnCurrentCannotFollow)
 {
     const Board board = BoardBuilder(GetParam().board).AntiPads();
-    for (const Placement& placement : AllPlacements())
+    for (const auto& [way, placement] : Placements())
         EXPECT_THAT(RunRule(placement.Apply(board), DRCRULE_PROPER_REFERENCE),
                     FindingsNear(Placed(GetParam().expected, placement), 1.0_mm))
-            << "turned by " << placement.degrees;
+            << way;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ProperReferenceOn, testing::ValuesIn(Cases()), testing::PrintToStringParamName());

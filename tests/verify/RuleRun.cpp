@@ -64,17 +64,6 @@ Findings Placed(Findings findings, const Placement& placement)
     return findings;
 }
 
-std::vector<Placement> AllPlacements()
-{
-    return {{},
-            {.degrees = 30},
-            {.degrees = 45},
-            {.degrees = 90},
-            {.mirrored = true},
-            {.reversed = true},
-            {.mirrored = true, .degrees = 200, .offset = {600, -600}, .reversed = true}};
-}
-
 Board WithFarVias(Board board)
 {
     const auto isMetal = std::mem_fn(&BoardLayer::IsMetal);

@@ -42,9 +42,6 @@ testing::Matcher<const Findings&> FindingsNear(const Findings& expected, int rea
 
 Findings Placed(Findings findings, const Placement& placement);
 
-// Ways to put a board down, none of which may change its findings.
-std::vector<Placement> AllPlacements();
-
 // With a via of its first supply net, which it must have, near each of two far corners of the coordinates, which must
 // not change its findings either.
 Board WithFarVias(Board board);

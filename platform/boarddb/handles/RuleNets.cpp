@@ -22,6 +22,64 @@ bool StepToRuleListing(const T* member, Members<T> Rule::*list, ODB_DRCRule& han
     return MoveTo(handle, rule);
 }
 
+// A rule keeps its nets and its classes alike, so one listing serves both. A stale rule lists nothing and takes no
+// change.
+template <class T>
+class RuleListing
+{
+public:
+    RuleListing(const ODB_DRCRule& handle, Members<T> Rule::*list) : rule(Find<Rule>(handle)), list(list) {}
+
+    template <class Handle>
+    bool Step(Handle& member) const
+    {
+        return boarddb::Step<T>(member, Read(rule).*list);
+    }
+
+    long GetCount() const { return (Read(rule).*list).GetCount(); }
+
+    template <class Handle>
+    void Include(const Handle& member) const
+    {
+        if (rule)
+            (rule->*list).Add(Find<T>(member));
+    }
+
+    template <class Handle>
+    void Exclude(const Handle& member) const
+    {
+        if (rule)
+            (rule->*list).Exclude(Find<T>(member));
+    }
+
+    template <class Handle>
+    bool IsEnabled(const Handle& member) const
+    {
+        return (Read(rule).*list).IsEnabled(Find<T>(member));
+    }
+
+    template <class Handle>
+    void Enable(const Handle& member, bool enabled) const
+    {
+        if (rule)
+            (rule->*list).Enable(Find<T>(member), enabled);
+    }
+
+private:
+    Rule* rule;
+    Members<T> Rule::*list;
+};
+
+RuleListing<Net> ListedNets(const ODB_DRCRule& rule)
+{
+    return {rule, &Rule::nets};
+}
+
+RuleListing<NetClass> ListedClasses(const ODB_DRCRule& rule)
+{
+    return {rule, &Rule::netClasses};
+}
+
 LinkedSet<Net> EnabledNets(const Rule& rule)
 {
     LinkedSet<Net> nets;
@@ -77,68 +135,62 @@ AssociatedNets ODB_DRCNetClass::SearchAssociatedNets() const
 
 bool ODB_DRCRule::GetNextNet(ODB_DRCNet& net) const
 {
-    return Step<Net>(net, Read<Rule>(*this).nets);
+    return ListedNets(*this).Step(net);
 }
 
 long ODB_DRCRule::GetNetCount() const
 {
-    return Read<Rule>(*this).nets.GetCount();
+    return ListedNets(*this).GetCount();
 }
 
 void ODB_DRCRule::IncludeNet(const ODB_DRCNet& net) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->nets.Add(Find<Net>(net));
+    ListedNets(*this).Include(net);
 }
 
 void ODB_DRCRule::ExcludeNet(const ODB_DRCNet& net) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->nets.Exclude(Find<Net>(net));
+    ListedNets(*this).Exclude(net);
 }
 
 bool ODB_DRCRule::IsNetEnabled(const ODB_DRCNet& net) const
 {
-    return Read<Rule>(*this).nets.IsEnabled(Find<Net>(net));
+    return ListedNets(*this).IsEnabled(net);
 }
 
 void ODB_DRCRule::EnableNet(const ODB_DRCNet& net, bool enabled) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->nets.Enable(Find<Net>(net), enabled);
+    ListedNets(*this).Enable(net, enabled);
 }
 
 bool ODB_DRCRule::GetNextNetClass(ODB_DRCNetClass& netClass) const
 {
-    return Step<NetClass>(netClass, Read<Rule>(*this).netClasses);
+    return ListedClasses(*this).Step(netClass);
 }
 
 long ODB_DRCRule::GetNetClassCount() const
 {
-    return Read<Rule>(*this).netClasses.GetCount();
+    return ListedClasses(*this).GetCount();
 }
 
 void ODB_DRCRule::IncludeNetClass(const ODB_DRCNetClass& netClass) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->netClasses.Add(Find<NetClass>(netClass));
+    ListedClasses(*this).Include(netClass);
 }
 
 void ODB_DRCRule::ExcludeNetClass(const ODB_DRCNetClass& netClass) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->netClasses.Exclude(Find<NetClass>(netClass));
+    ListedClasses(*this).Exclude(netClass);
 }
 
 bool ODB_DRCRule::IsNetClassEnabled(const ODB_DRCNetClass& netClass) const
 {
-    return Read<Rule>(*this).netClasses.IsEnabled(Find<NetClass>(netClass));
+    return ListedClasses(*this).IsEnabled(netClass);
 }
 
 void ODB_DRCRule::EnableNetClass(const ODB_DRCNetClass& netClass, bool enabled) const
 {
-    if (Rule* rule = Find<Rule>(*this))
-        rule->netClasses.Enable(Find<NetClass>(netClass), enabled);
+    ListedClasses(*this).Enable(netClass, enabled);
 }
 
 SCC_Array<ODB_DRCNet> ODB_DRCRule::CreateRuleActiveNetsList() const

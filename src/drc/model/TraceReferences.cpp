@@ -130,7 +130,8 @@ constexpr std::array kEnds = {END_START, END_FINISH};
 // The traces of a net by number, the modelled ones first and the others in the order of their set, each with its
 // two ends, 2 × number for the start and 2 × number + 1 for the finish, and the places where those ends meet: a layer
 // and a point on it. A modelled trace is left out when neither of its ends meets an unmodelled one's, for it could
-// give to none; those kept stay in the order of the net, so each place lists its donors as before.
+// give to none. Those kept stay in the order of the net, so each place lists its donors in that order whether or not
+// others were left out.
 class InheritanceMap
 {
 public:
@@ -298,7 +299,7 @@ void TraceReferences::AddPlaneReferences(const ModelledTrace& trace, eSide side,
 {
     const cSegmet& main = *covering.front();
     AddMainItem(trace, main, side);
-    for (const cSegmet* strip : covering | std::views::drop(1))
+    for (const cSegmet* strip : std::span(covering).subspan(1))
         AddOverhangs(trace, *strip, main, minPathWidth);
 }
 
@@ -345,8 +346,7 @@ void InheritReferences(const ODB_DRCAssNet& assNet, std::unordered_set<ODB_DRCTr
                 if (const std::size_t trace = end / 2; trace >= map.DonorCount() && waiting[trace])
                     ring.push_back(trace);
         std::ranges::sort(ring);
-        const auto [first, last] = std::ranges::unique(ring);
-        ring.erase(first, last);
+        ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
         reached.clear();
 
         // An heir's end and its donor's.

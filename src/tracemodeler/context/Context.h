@@ -164,6 +164,8 @@ public:
     // The pins and vias of all the e-nets.
     std::vector<SYS_Point> padPoints;
 
+    // The modeler's settings for this run, which cTraceModeler::CopySettings sets. Two of them say the opposite of
+    // the setting that they come from: noNonParallel is !ENA_NON, and noAreas is !ENA_ARE.
     // These two are in metres.
     double minCouplingLength = 0;
     double minAreaLength = 0;

@@ -93,7 +93,7 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
     }
 }
 
-PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end, const std::source_location& caller)
+PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end, const char* callerFile, int callerLine)
 {
     PlanePoints planes;
     for (const ODB_DRCTraceRefItem& item : ReferencesOf(trace))
@@ -105,7 +105,7 @@ PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end, const std::s
         if (port && area.GetNet() && area.GetLayer())
             planes.push_back({area.GetLayer(), area.GetNet(), *port});
         else
-            SSM_AssertNoted("Wrong reference!!!", caller.file_name(), static_cast<int>(caller.line()));
+            SSM_AssertNoted("Wrong reference!!!", callerFile, callerLine);
     }
     return planes;
 }

@@ -3,7 +3,6 @@
 #include "drc/model/FieldSolverAdapter.h"
 #include "host/RouteHandles.h"
 
-#include <source_location>
 #include <vector>
 
 // A point on the copper of one net on one layer, through which return current passes.
@@ -33,8 +32,9 @@ void AssignPowerPorts(const ODB_DRCTrace& trace, const ReturnCurrents& currents,
 
 // The power ports at one end of a trace, one for each reference item that is not ignored. An item without one is a
 // broken invariant and is left out, whatever the assertion handler answers; the report names the place that asked.
-PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end,
-                               const std::source_location& caller = std::source_location::current());
+// The place comes from the builtins beneath std::source_location, which the clang that scripts/tidy runs lacks.
+PlanePoints GetReferencePlanes(const ODB_DRCTrace& trace, eEnd end, const char* callerFile = __builtin_FILE(),
+                               int callerLine = __builtin_LINE());
 
 // The pin's position on each metal layer to which it is connected.
 PlanePoints GetPinLayers(const ODB_DRCPin& pin);

@@ -88,6 +88,7 @@ void CCrossAreaVerifier::ReportGap(const AreaGapCrossing& gap, const RuleNet& su
 
 void CCrossAreaVerifier::ReportOutline(const AreaOutlineCrossing& outline, const RuleNet& subject) const
 {
+    // The blank at the end belongs to the text: stored findings and whatever reads them carry it.
     const ODB_DRCError error = MakeError(
         DRCERR_AREA_OUTLINE, Format("Net \"%s\" path crosses area outline ", subject.net.GetNamePtr()), subject);
     for (const int index : {0, 1})

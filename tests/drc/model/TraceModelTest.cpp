@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <optional>
 
 using testing::DoubleNear;
@@ -247,10 +248,10 @@ std::vector<Scene> PairScenes()
     };
 }
 
-class TraceModel : public testing::TestWithParam<std::pair<const char*, Placement>>
+class TraceModel : public testing::TestWithParam<NamedPlacement>
 {
 protected:
-    static const Placement& Placed() { return GetParam().second; }
+    static const Placement& Placed() { return GetParam().placement; }
 
     void Load(const Board& board)
     {
@@ -524,16 +525,23 @@ TEST_P(TraceModel, PartsACrowdedEdgeFromTheSideNearerItsTrace)
         << testing::PrintToString(items);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TraceModel,
-                         testing::Values(std::pair("AsDrawn", Placement{}),
-                                         std::pair("TurnedBy30", Placement{.degrees = 30}),
-                                         std::pair("TurnedBy45", Placement{.degrees = 45}),
-                                         std::pair("TurnedBy90", Placement{.degrees = 90}),
-                                         std::pair("Mirrored", Placement{.mirrored = true}),
-                                         std::pair("Backwards", Placement{.reversed = true}),
-                                         std::pair("FarAway", Placement{.offset = {600, -650}}),
-                                         std::pair("AllAtOnce", Placement{true, 30, {600, -650}, true})),
-                         [](const auto& info) { return info.param.first; });
+// "turned by -137 and mirrored" becomes TurnedByMinus137AndMirrored.
+std::string TestNameOf(const testing::TestParamInfo<NamedPlacement>& info)
+{
+    std::string testName;
+    bool wordStart = true;
+    for (const char c : info.param.name)
+    {
+        if (c == '-')
+            testName += "Minus";
+        else if (std::isalnum(static_cast<unsigned char>(c)))
+            testName += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = c == ' ';
+    }
+    return testName;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TraceModel, testing::ValuesIn(Placements()), TestNameOf);
 
 TEST(TraceModelStore, CutsAtEdgesUnlessThatIsWithinATraceWidthOfAnEnd)
 {
@@ -551,16 +559,7 @@ TEST(TraceModelStore, KeepsAStretchAsLongAsTheTraceIsWideWhicheverWayTheTraceRun
                             .Supply("GND", 0)
                             .Area("GND", "Bottom", Rectangle({1 + BoardBuilder::kTraceWidth, 0}, {60, 40}))
                             .Route("S", "Top", {{1, 20}, {55, 20}});
-    const std::vector<std::pair<const char*, Placement>> placements = {
-        {"as drawn", {}},
-        {"backwards", {.reversed = true}},
-        {"mirrored", {.mirrored = true}},
-        {"turned by 90", {.degrees = 90}},
-        {"all at once", {true, 90, {600, -650}, true}},
-        {"turned by 30", {.degrees = 30}},
-        {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
-        {"turned by 200, backwards", {.degrees = 200, .reversed = true}}};
-    for (const auto& [name, placement] : placements)
+    for (const auto& [name, placement] : Placements())
     {
         SCOPED_TRACE(name);
         const LoadedBoard loaded(placement.Apply(board));

@@ -133,13 +133,12 @@ TEST(MetalAreas, ARowOfManyHolesLeavesTheStripsAroundEach)
 TEST(MetalAreas, AHoleNarrowsOnlyTheStripBesideIt)
 {
     const Board board = TraceOverGround().Hole({{4, -0.5}, {6, -0.5}, {6, 1.7}, {0.5, 1.7}, {0.5, 1.2}, {4, 1.2}});
-    for (const Placement& placement : {Placement{}, Placement{.mirrored = true}, Placement{.degrees = 180},
-                                       Placement{.degrees = -137}, Placement{.mirrored = true, .degrees = 90}})
+    for (const auto& [way, placement] : Placements())
     {
         EXPECT_THAT(StripsAlongThePath(board, placement),
                     UnorderedElementsAre("L1 0..0.4 [-2, 1.563]", "L1 0.4..0.6 [1.7, 2]", "L1 0.4..0.6 [-2, -0.5]",
                                          "L1 0.6..1 [-2, 2]"))
-            << "mirrored " << placement.mirrored << ", turned by " << placement.degrees;
+            << way;
     }
 }
 
