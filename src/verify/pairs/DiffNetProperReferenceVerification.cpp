@@ -97,12 +97,13 @@ bool CDiffNetProperReferenceVerifier::CheckAssociatedNet(const RuleNet& subject)
 
 bool CDiffNetProperReferenceVerifier::ResolveReferences(const ODB_DRCAssNet& pair)
 {
+    std::vector<std::array<ODB_DRCTrace, 2>> tracePairs;
     for (const ODB_DRCNet& net : GetPositiveNets(pair))
         for (ODB_DRCTrace trace : TracesOf(net))
             if (const ODB_DRCTrace partner = GetSweepPartner(trace))
-                if (!ResolveTracePairReferences({trace, partner}))
-                    return false;
-    return true;
+                tracePairs.push_back({trace, partner});
+    fieldSolver.SolveAhead(tracePairs);
+    return std::ranges::all_of(tracePairs, [&](const auto& traces) { return ResolveTracePairReferences(traces); });
 }
 
 bool CDiffNetProperReferenceVerifier::ResolveTracePairReferences(const std::array<ODB_DRCTrace, 2>& traces)

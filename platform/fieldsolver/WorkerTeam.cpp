@@ -1,0 +1,58 @@
+#include "fieldsolver/WorkerTeam.h"
+
+namespace fieldsolver
+{
+
+WorkerTeam::WorkerTeam(int helperCount)
+{
+    for (int worker = 1; worker <= helperCount; ++worker)
+        helpers.emplace_back([this, worker] { Serve(worker); });
+}
+
+WorkerTeam::~WorkerTeam()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void WorkerTeam::Run(const std::function<void(int worker)>& batchWork)
+{
+    {
+        const std::lock_guard lock(mutex);
+        work = &batchWork;
+        busy = static_cast<int>(helpers.size());
+        ++batch;
+    }
+    wake.notify_all();
+    batchWork(0);
+
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return busy == 0; });
+    work = nullptr;
+}
+
+void WorkerTeam::Serve(int worker)
+{
+    std::uint64_t taken = 0;
+    std::unique_lock lock(mutex);
+    while (true)
+    {
+        wake.wait(lock, [&] { return stopping || batch != taken; });
+        if (stopping)
+            return;
+        taken = batch;
+        const std::function<void(int)>& batchWork = *work;
+        lock.unlock();
+        batchWork(worker);
+        lock.lock();
+        if (--busy == 0)
+            done.notify_one();
+    }
+}
+
+} // namespace fieldsolver
