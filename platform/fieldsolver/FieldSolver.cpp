@@ -3,15 +3,13 @@
 #include "fieldsolver/Mesh.h"
 #include "fieldsolver/PanelSystem.h"
 #include "fieldsolver/Strips.h"
-#include "fieldsolver/WorkerTeam.h"
+#include "system/WorkerTeam.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <thread>
 #include <unordered_map>
 
 namespace
@@ -105,14 +103,8 @@ eFSResult Workspace::Solve(const FS_Input& input, int accuracy, SolvedSection& s
     return FS_OK;
 }
 
-// A solve takes some ten microseconds, so a thread is worth waking only for a few of them.
-constexpr std::size_t kInputsPerWorker = 4;
-constexpr unsigned kMaxWorkers = 4;
-
-int GetHelperCount()
-{
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers)) - 1;
-}
+// A solve takes some ten microseconds, so helpers are worth waking only for a few of them.
+constexpr std::size_t kLeastSharedBatch = 8;
 
 } // namespace
 
@@ -138,7 +130,6 @@ struct TWFS::State
 
     // One for each worker; the first serves Calc.
     std::vector<Workspace> workspaces = std::vector<Workspace>(1);
-    std::unique_ptr<fieldsolver::WorkerTeam> team;
 };
 
 bool TWFS::State::TakeAhead(const FS_Input& input, SolvedSection& solved)
@@ -160,31 +151,28 @@ bool TWFS::State::TakeAhead(const FS_Input& input, SolvedSection& solved)
 // The same solve on another thread gives the same bits, so it does not matter which worker takes which input.
 void TWFS::State::SolveAhead(std::span<const FS_Input* const> inputs)
 {
-    if (!team)
-    {
-        team = std::make_unique<fieldsolver::WorkerTeam>(GetHelperCount());
-        workspaces.resize(team->GetSize());
-    }
+    WorkerTeam& team = GetWorkerTeam();
+    const bool isShared = inputs.size() >= kLeastSharedBatch;
+    workspaces.resize(std::max<std::size_t>(workspaces.size(), isShared ? team.GetSize() : 1));
     ahead.resize(std::max(ahead.size(), inputs.size()));
     std::vector<eFSResult> results(inputs.size(), FS_NO_SOLUTION);
-    std::atomic<std::size_t> next = 0;
-    const std::function<void(int)> work = [&](int worker) {
-        for (std::size_t i = next++; i < inputs.size(); i = next++)
+    const auto solve = [&](std::size_t i, int worker) {
+        try
         {
-            try
-            {
-                results[i] = workspaces[worker].Solve(*inputs[i], accuracy, ahead[i]);
-            }
-            catch (...)
-            {
-                // Calc meets the same failure again when the input is asked for.
-            }
+            results[i] = workspaces[worker].Solve(*inputs[i], accuracy, ahead[i]);
+        }
+        catch (...)
+        {
+            // Calc meets the same failure again when the input is asked for.
         }
     };
-    if (inputs.size() >= 2 * kInputsPerWorker)
-        team->Run(work);
+    if (isShared)
+        team.ForEach(inputs.size(), solve);
     else
-        work(0);
+    {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            solve(i, 0);
+    }
 
     for (std::size_t i = 0; i < inputs.size(); ++i)
     {

@@ -1,7 +1,15 @@
-#include "fieldsolver/WorkerTeam.h"
+#include "system/WorkerTeam.h"
 
-namespace fieldsolver
+#include <algorithm>
+#include <atomic>
+
+namespace
 {
+
+// The machine may be shared: more helpers than this gain little and take cores from others.
+constexpr unsigned kMaxWorkers = 4;
+
+} // namespace
 
 WorkerTeam::WorkerTeam(int helperCount)
 {
@@ -18,6 +26,19 @@ WorkerTeam::~WorkerTeam()
     wake.notify_all();
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+void WorkerTeam::ForEach(std::size_t count, const std::function<void(std::size_t index, int worker)>& task)
+{
+    std::atomic<std::size_t> next = 0;
+    const std::function<void(int)> claim = [&](int worker) {
+        for (std::size_t index = next++; index < count; index = next++)
+            task(index, worker);
+    };
+    if (count > 1 && !helpers.empty())
+        Run(claim);
+    else
+        claim(0);
 }
 
 void WorkerTeam::Run(const std::function<void(int worker)>& batchWork)
@@ -55,4 +76,8 @@ void WorkerTeam::Serve(int worker)
     }
 }
 
-} // namespace fieldsolver
+WorkerTeam& GetWorkerTeam()
+{
+    static WorkerTeam team(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers)) - 1);
+    return team;
+}

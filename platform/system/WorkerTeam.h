@@ -1,16 +1,15 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-namespace fieldsolver
-{
-
-// Threads that wait between batches of work, so that a small batch costs no thread start.
+// Threads that wait between batches of work, so that a small batch costs no thread start. One thread at a time hands
+// out batches, and a task never does.
 class WorkerTeam
 {
 public:
@@ -24,11 +23,12 @@ public:
     // The calling thread is worker 0.
     int GetSize() const { return static_cast<int>(helpers.size()) + 1; }
 
-    // Calls `work` once for each worker at the same time, and returns when every call has returned. `work` must not
-    // throw.
-    void Run(const std::function<void(int worker)>& work);
+    // Calls `task` once for each index below `count`, spread over the workers, and returns when every call has
+    // returned. `task` must not throw.
+    void ForEach(std::size_t count, const std::function<void(std::size_t index, int worker)>& task);
 
 private:
+    void Run(const std::function<void(int worker)>& work);
     void Serve(int worker);
 
     std::mutex mutex;
@@ -42,4 +42,5 @@ private:
     std::vector<std::thread> helpers;
 };
 
-} // namespace fieldsolver
+// The process's team, started when it is first asked for, with a few helpers where the processor has the cores.
+WorkerTeam& GetWorkerTeam();
