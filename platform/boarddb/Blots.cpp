@@ -2,9 +2,6 @@
 
 #include "boarddb/geometry/Union.h"
 #include "boarddb/store/Store.h"
-#include "system/WorkerTeam.h"
-
-#include <exception>
 
 namespace boarddb
 {
@@ -62,10 +59,10 @@ void JoinBlot(Pad& pad, const SpatialList<Blot>& blots)
     }
 }
 
-void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper, std::vector<DB_GeomGroup> pieces)
+void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper)
 {
     SpatialList<Blot> created;
-    for (DB_GeomGroup& piece : pieces)
+    for (DB_GeomGroup& piece : Unite(copper.areas, copper.polygons))
     {
         Blot& blot = net.store->blots.Create();
         blot.net = &net;
@@ -77,29 +74,6 @@ void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper, std::vecto
         JoinBlot(*pad, created);
 }
 
-// The layers on several cores at once, as the union of one layer's copper is a pure computation.
-std::vector<std::vector<DB_GeomGroup>> UniteEach(const std::vector<LayerCopper>& copper)
-{
-    std::vector<std::vector<DB_GeomGroup>> pieces(copper.size());
-    std::vector<std::exception_ptr> failures(copper.size());
-    GetWorkerTeam().ForEach(copper.size(), [&](std::size_t metal, int /*worker*/) {
-        try
-        {
-            pieces[metal] = Unite(copper[metal].areas, copper[metal].polygons);
-        }
-        catch (...)
-        {
-            failures[metal] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& failure : failures)
-    {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    return pieces;
-}
-
 } // namespace
 
 void CreateBlots(Net& net)
@@ -108,9 +82,8 @@ void CreateBlots(Net& net)
         return;
     net.hasBlots = true;
     const std::vector<LayerCopper> copper = CollectCopper(net);
-    std::vector<std::vector<DB_GeomGroup>> pieces = UniteEach(copper);
     for (Layer* layer : net.store->metalLayers)
-        CreateBlotsOn(*layer, net, copper[layer->metal], std::move(pieces[layer->metal]));
+        CreateBlotsOn(*layer, net, copper[layer->metal]);
 }
 
 } // namespace boarddb
