@@ -7,7 +7,7 @@ namespace
 {
 
 // The machine may be shared: more helpers than this gain little and take cores from others.
-constexpr unsigned kMaxWorkers = 4;
+constexpr unsigned kMaxWorkers = 6;
 
 } // namespace
 
