@@ -344,5 +344,6 @@ void CDatabaseLoader::LoadData_i()
     for (Net* net : store.nets)
         if (parameters.createBlots && net->source->voltage)
             CreateBlots(*net);
+    UniteSupplyCopperAhead(store);
     report("", 100);
 }
