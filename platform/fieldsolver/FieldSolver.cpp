@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr std::size_t kDefaultCacheCapacity = 1024;
+constexpr std::size_t kDefaultCacheCapacity = 256;
 
 // One solution of a cross section.
 struct Distribution
