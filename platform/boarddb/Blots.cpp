@@ -3,9 +3,6 @@
 #include "boarddb/geometry/Union.h"
 #include "boarddb/store/Store.h"
 
-#include <algorithm>
-#include <future>
-
 namespace boarddb
 {
 namespace
@@ -62,10 +59,10 @@ void JoinBlot(Pad& pad, const SpatialList<Blot>& blots)
     }
 }
 
-void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper, std::vector<DB_GeomGroup> pieces)
+void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper)
 {
     SpatialList<Blot> created;
-    for (DB_GeomGroup& piece : pieces)
+    for (DB_GeomGroup& piece : Unite(copper.areas, copper.polygons))
     {
         Blot& blot = net.store->blots.Create();
         blot.net = &net;
@@ -77,55 +74,7 @@ void CreateBlotsOn(Layer& layer, Net& net, const LayerCopper& copper, std::vecto
         JoinBlot(*pad, created);
 }
 
-// By the number of the metal layer.
-std::vector<std::vector<DB_GeomGroup>> UniteEach(const std::vector<LayerCopper>& copper)
-{
-    std::vector<std::vector<DB_GeomGroup>> pieces;
-    for (const LayerCopper& layer : copper)
-        pieces.push_back(Unite(layer.areas, layer.polygons));
-    return pieces;
-}
-
-// Empty when the net's copper was not united ahead.
-std::vector<std::vector<DB_GeomGroup>> TakeUnitedAhead(Store& store, const Net& net)
-{
-    if (store.unitingAhead.valid())
-        store.unitedAhead = store.unitingAhead.get();
-    const auto found = std::ranges::find(store.unitedAhead, &net, &UnitedCopper::net);
-    if (found == store.unitedAhead.end())
-        return {};
-    std::vector<std::vector<DB_GeomGroup>> layers = std::move(found->layers);
-    store.unitedAhead.erase(found);
-    return layers;
-}
-
 } // namespace
-
-void UniteSupplyCopperAhead(Store& store)
-{
-    std::vector<std::pair<const Net*, std::vector<LayerCopper>>> nets;
-    for (const Net* net : store.nets)
-    {
-        if (net->source->voltage && net->areas.GetCount() != 0 && !net->hasBlots)
-            nets.emplace_back(net, CollectCopper(*net));
-    }
-    if (nets.empty())
-        return;
-    // A net whose union fails is left to CreateBlots, which meets the failure again.
-    store.unitingAhead = std::async(std::launch::async, [nets = std::move(nets)] {
-        std::vector<UnitedCopper> united;
-        for (const auto& [net, copper] : nets)
-        {
-            try
-            {
-                united.push_back({net, UniteEach(copper)});
-            }
-            catch (...)
-            {}
-        }
-        return united;
-    });
-}
 
 void CreateBlots(Net& net)
 {
@@ -133,11 +82,8 @@ void CreateBlots(Net& net)
         return;
     net.hasBlots = true;
     const std::vector<LayerCopper> copper = CollectCopper(net);
-    std::vector<std::vector<DB_GeomGroup>> pieces = TakeUnitedAhead(*net.store, net);
-    if (pieces.empty())
-        pieces = UniteEach(copper);
     for (Layer* layer : net.store->metalLayers)
-        CreateBlotsOn(*layer, net, copper[layer->metal], std::move(pieces[layer->metal]));
+        CreateBlotsOn(*layer, net, copper[layer->metal]);
 }
 
 } // namespace boarddb

@@ -344,6 +344,5 @@ void CDatabaseLoader::LoadData_i()
     for (Net* net : store.nets)
         if (parameters.createBlots && net->source->voltage)
             CreateBlots(*net);
-    UniteSupplyCopperAhead(store);
     report("", 100);
 }

@@ -3,7 +3,6 @@
 #include "boarddb/store/BoardRecords.h"
 #include "boarddb/store/RuleRecords.h"
 
-#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -21,13 +20,6 @@ struct Checkpoint
     std::vector<Finding> findings;
     std::vector<PinReference> pinReferences;
     std::vector<Attribute> attributes;
-};
-
-// The union of a net's copper on each metal layer, worked out before its blots are asked for.
-struct UnitedCopper
-{
-    const Net* net = nullptr;
-    std::vector<std::vector<DB_GeomGroup>> layers;
 };
 
 // All that one database holds.
@@ -77,10 +69,6 @@ struct Store
     bool undoEnabled = false;
     long lastCheckpointId = 0;
     std::vector<Checkpoint> checkpoints;
-
-    // Last, so that the work is waited for before the copper that it reads goes.
-    std::future<std::vector<UnitedCopper>> unitingAhead;
-    std::vector<UnitedCopper> unitedAhead;
 };
 
 // Of the default database; null while there is none.
