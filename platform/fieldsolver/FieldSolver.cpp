@@ -3,16 +3,19 @@
 #include "fieldsolver/Mesh.h"
 #include "fieldsolver/PanelSystem.h"
 #include "fieldsolver/Strips.h"
+#include "system/WorkerTeam.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace
 {
 
-constexpr std::size_t kDefaultCacheCapacity = 1024;
+constexpr std::size_t kDefaultCacheCapacity = 256;
 
 // One solution of a cross section.
 struct Distribution
@@ -73,25 +76,17 @@ void StoreSolution(SolvedSection& solved, std::span<const fieldsolver::Panel> pa
     }
 }
 
-} // namespace
-
-struct TWFS::State
+// What one thread needs to solve a cross section. Its parts keep their memory from one solve to the next.
+struct Workspace
 {
-    eFSResult Solve(const FS_Input& input, SolvedSection& solved);
-
-    int accuracy = 0;
-    std::size_t cacheCapacity = kDefaultCacheCapacity;
-    // Each input has one place here, which it takes from whatever was solved there before. Empty until Initialize.
-    std::vector<SolvedSection> cache;
-    const SolvedSection none{};
-    const SolvedSection* last = &none;
+    eFSResult Solve(const FS_Input& input, int accuracy, SolvedSection& solved);
 
     fieldsolver::CrossSection section;
     fieldsolver::Mesh mesh;
     fieldsolver::PanelSystem system;
 };
 
-eFSResult TWFS::State::Solve(const FS_Input& input, SolvedSection& solved)
+eFSResult Workspace::Solve(const FS_Input& input, int accuracy, SolvedSection& solved)
 {
     if (!section.Build(input))
         return FS_BAD_INPUT;
@@ -108,9 +103,108 @@ eFSResult TWFS::State::Solve(const FS_Input& input, SolvedSection& solved)
     return FS_OK;
 }
 
+// A solve takes some ten microseconds, so helpers are worth waking only for a few of them.
+constexpr std::size_t kLeastSharedBatch = 8;
+
+} // namespace
+
+struct TWFS::State
+{
+    eFSResult Solve(const FS_Input& input, SolvedSection& solved)
+    {
+        return workspaces.front().Solve(input, accuracy, solved);
+    }
+    bool TakeAhead(const FS_Input& input, SolvedSection& solved);
+    void SolveAhead(std::span<const FS_Input* const> inputs);
+
+    int accuracy = 0;
+    std::size_t cacheCapacity = kDefaultCacheCapacity;
+    // Each input has one place here, which it takes from whatever was solved there before. Empty until Initialize.
+    std::vector<SolvedSection> cache;
+    const SolvedSection none{};
+    const SolvedSection* last = &none;
+
+    // Solved before they were asked for, by their hashes; an input leaves when Calc takes it into the cache.
+    std::vector<SolvedSection> ahead;
+    std::unordered_multimap<std::uint64_t, std::size_t> aheadByHash;
+
+    // One for each worker; the first serves Calc.
+    std::vector<Workspace> workspaces = std::vector<Workspace>(1);
+};
+
+bool TWFS::State::TakeAhead(const FS_Input& input, SolvedSection& solved)
+{
+    const auto [first, end] = aheadByHash.equal_range(Hash(input));
+    for (auto entry = first; entry != end; ++entry)
+    {
+        SolvedSection& candidate = ahead[entry->second];
+        if (candidate.input == input)
+        {
+            std::swap(candidate, solved);
+            aheadByHash.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same solve on another thread gives the same bits, so it does not matter which worker takes which input.
+void TWFS::State::SolveAhead(std::span<const FS_Input* const> inputs)
+{
+    WorkerTeam& team = GetWorkerTeam();
+    const bool isShared = inputs.size() >= kLeastSharedBatch;
+    workspaces.resize(std::max<std::size_t>(workspaces.size(), isShared ? team.GetSize() : 1));
+    ahead.resize(std::max(ahead.size(), inputs.size()));
+    std::vector<eFSResult> results(inputs.size(), FS_NO_SOLUTION);
+    const auto solve = [&](std::size_t i, int worker) {
+        try
+        {
+            results[i] = workspaces[worker].Solve(*inputs[i], accuracy, ahead[i]);
+        }
+        catch (...)
+        {
+            // Calc meets the same failure again when the input is asked for.
+        }
+    };
+    if (isShared)
+        team.ForEach(inputs.size(), solve);
+    else
+    {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            solve(i, 0);
+    }
+
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        if (results[i] == FS_OK)
+            aheadByHash.emplace(Hash(*inputs[i]), i);
+    }
+}
+
 TWFS::TWFS() : state(std::make_unique<State>()) {}
 
 TWFS::~TWFS() = default;
+
+void TWFS::SolveAhead(std::span<const FS_Input> inputs)
+{
+    if (state->cache.empty())
+        return;
+    std::vector<const FS_Input*> unsolved;
+    std::unordered_multimap<std::uint64_t, const FS_Input*> seen;
+    state->aheadByHash.clear();
+    for (const FS_Input& input : inputs)
+    {
+        const std::uint64_t hash = Hash(input);
+        const SolvedSection& solved = state->cache[hash % state->cache.size()];
+        const auto [first, end] = seen.equal_range(hash);
+        if ((solved.solutionCount > 0 && solved.input == input) ||
+            std::any_of(first, end, [&](const auto& entry) { return *entry.second == input; }))
+            continue;
+        seen.emplace(hash, &input);
+        unsolved.push_back(&input);
+    }
+    state->SolveAhead(unsolved);
+}
 
 FS_CacheState TWFS::GetCacheState() const
 {
@@ -123,6 +217,7 @@ eFSResult TWFS::Initialize(const FS_ControlData& control)
     state->accuracy = control.accuracy;
     state->cacheCapacity = std::max<std::size_t>(control.cache.capacity, 1);
     state->cache.assign(state->cacheCapacity, {});
+    state->aheadByHash.clear();
     state->last = &state->none;
     return isFirst ? FS_OK : FS_ALREADY_INITIALIZED;
 }
@@ -135,7 +230,7 @@ eFSResult TWFS::Calc(const FS_Input& input, FS_Output& output)
         return FS_NOT_INITIALIZED;
 
     SolvedSection& solved = state->cache[Hash(input) % state->cache.size()];
-    if (solved.solutionCount == 0 || solved.input != input)
+    if ((solved.solutionCount == 0 || solved.input != input) && !state->TakeAhead(input, solved))
     {
         if (const eFSResult result = state->Solve(input, solved); result != FS_OK)
             return result;

@@ -112,6 +112,9 @@ public:
     FS_CacheState GetCacheState() const;
     eFSResult Initialize(const FS_ControlData& control);
     eFSResult Calc(const FS_Input& input, FS_Output& output);
+    // Solves on several cores those inputs that are not in the cache, for the calls of Calc that follow. Calc gives
+    // the same answers as without it, only sooner. The inputs must stay as they are while this runs.
+    void SolveAhead(std::span<const FS_Input> inputs);
 
     // These describe the last calculation until the next; a failed one has no pieces.
     int GetNumberOfPieces() const;

@@ -2,7 +2,10 @@
 
 #include <Eigen/Cholesky>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace fieldsolver
 {
@@ -27,25 +30,28 @@ double Antiderivative(double x, double y)
 }
 
 // The mean, over the points of two panels, of the logarithm of their squared distance.
-double MeanLogNear(const Panel& a, const Panel& b)
+double MeanLogNear(const Panel& a, const Panel& b, const EndTerms& terms)
 {
-    const double y = a.depth - b.depth;
-    const double sum = Antiderivative(a.end - b.start, y) + Antiderivative(a.start - b.end, y) -
-                       Antiderivative(a.start - b.start, y) - Antiderivative(a.end - b.end, y);
+    const double sum = terms.endStart + terms.startEnd - terms.startStart - terms.endEnd;
     return sum / (a.GetWidth() * b.GetWidth()) - 3;
 }
 
-// The same from its series about the two centres, up to the sixth power. It takes one logarithm, and keeps its
-// digits where the exact form would lose them.
-double MeanLog(const Panel& a, const Panel& b)
+bool AreNear(const Panel& a, const Panel& b)
 {
     const double x = a.GetCenter() - b.GetCenter();
     const double y = a.depth - b.depth;
     const double distance2 = x * x + y * y;
     const double span = (a.GetWidth() + b.GetWidth()) / 2;
-    if (span * span >= kFarRatio * kFarRatio * distance2)
-        return MeanLogNear(a, b);
+    return span * span >= kFarRatio * kFarRatio * distance2;
+}
 
+// The same from its series about the two centres, up to the sixth power, for panels that are not near. It takes one
+// logarithm, and keeps its digits where the exact form would lose them.
+double MeanLogFar(const Panel& a, const Panel& b)
+{
+    const double x = a.GetCenter() - b.GetCenter();
+    const double y = a.depth - b.depth;
+    const double distance2 = x * x + y * y;
     const double inverse = 1 / distance2;
     const double p = a.GetWidth() * a.GetWidth() * inverse;
     const double q = b.GetWidth() * b.GetWidth() * inverse;
@@ -56,6 +62,18 @@ double MeanLog(const Panel& a, const Panel& b)
     const double cos6 = cos2 * (2 * cos4 - 1);
     return std::log(distance2) - cos2 * sum * (1.0 / 12) - cos4 * (sum * sum + product * (4.0 / 3)) * (1.0 / 160) -
            cos6 * sum * (sum * sum + 4 * product) * (1.0 / 1344);
+}
+
+bool IsSame(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Whether `next` begins, at the same depth, where `panel` ends, as the panels of one strip do. Then a difference
+// taken at the end of one is the same, to the bit, as that taken at the start of the other.
+bool Follows(const Panel& next, const Panel& panel)
+{
+    return IsSame(panel.end, next.start) && IsSame(panel.depth, next.depth);
 }
 
 // A column for each solution, and a row for each group.
@@ -108,14 +126,46 @@ bool PanelSystem::Solve(std::span<const Panel> panels, int traceCount, double ex
 
 // Only the lower triangle. Where the potential is 0 does not matter, as the currents sum to zero; putting that
 // beyond the copper makes the matrix positive definite.
+// Neighbouring near pairs share ends, so each antiderivative is taken once: a pair takes two from the row above or
+// from the column before where their panels follow each other, and three where both do.
 void PanelSystem::FillMatrix(std::span<const Panel> panels, double extent)
 {
     const double zeroLevel = std::log(extent * extent);
     Matrix potentials = Shape(matrix, panelCount, panelCount);
-    for (int column = 0; column < potentials.cols(); ++column)
+    // For each row, the terms in the column before, when its pair there was near.
+    columnBefore.assign(panelCount, std::nullopt);
+    for (std::size_t column = 0; column < panelCount; ++column)
     {
-        for (int row = column; row < potentials.rows(); ++row)
-            potentials(row, column) = zeroLevel - MeanLog(panels[row], panels[column]);
+        const Panel& b = panels[column];
+        const bool followsColumn = column > 0 && Follows(b, panels[column - 1]);
+        std::optional<EndTerms> rowAbove;
+        for (std::size_t row = column; row < panelCount; ++row)
+        {
+            const Panel& a = panels[row];
+            std::optional<EndTerms>& left = columnBefore[row];
+            if (!AreNear(a, b))
+            {
+                potentials(row, column) = zeroLevel - MeanLogFar(a, b);
+                rowAbove.reset();
+                left.reset();
+                continue;
+            }
+
+            const double y = a.depth - b.depth;
+            const bool followsRow = rowAbove && Follows(a, panels[row - 1]);
+            const bool followsLeft = left && followsColumn;
+            EndTerms terms;
+            terms.endStart = followsLeft ? left->endEnd : Antiderivative(a.end - b.start, y);
+            terms.startEnd = followsRow ? rowAbove->endEnd : Antiderivative(a.start - b.end, y);
+            if (followsRow)
+                terms.startStart = rowAbove->endStart;
+            else
+                terms.startStart = followsLeft ? left->startEnd : Antiderivative(a.start - b.start, y);
+            terms.endEnd = Antiderivative(a.end - b.end, y);
+            potentials(row, column) = zeroLevel - MeanLogNear(a, b, terms);
+            rowAbove = terms;
+            left = terms;
+        }
     }
 }
 

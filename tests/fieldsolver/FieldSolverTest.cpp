@@ -234,4 +234,44 @@ TEST(FieldSolver, AnswersTheSameWhateverWasSolvedBefore)
     }
 }
 
+// Every bit of every answer, so that a solve on another thread or from another slot shows.
+std::vector<double> AllOf(const TWFS& solver)
+{
+    std::vector<double> all;
+    for (int solution = 0; solution < 2; ++solution)
+    {
+        for (int piece = 0; piece < solver.GetNumberOfPieces(); ++piece)
+        {
+            for (const auto& [position, length, current] : solver.GetCurrentByPieceSegments(piece, solution))
+                all.insert(all.end(), {position, length, current});
+        }
+    }
+    return all;
+}
+
+TEST(FieldSolver, AnswersTheSameWhenItSolvedAhead)
+{
+    std::mt19937 random(3);
+    std::vector<FS_Input> inputs;
+    while (inputs.size() < 40)
+        inputs.push_back(RandomSection(random));
+    inputs.push_back(inputs[5]);
+    inputs.push_back(Section({0.2}, {NarrowTrace(0)}));
+
+    for (const std::size_t capacity : {1, 3, 1024})
+    {
+        Solver ahead;
+        ahead.Initialize({.cache = {.capacity = capacity}});
+        ahead.SolveAhead(inputs);
+        std::ranges::shuffle(inputs, random);
+        FS_Output output;
+        for (const FS_Input& input : inputs)
+        {
+            Solver fresh;
+            EXPECT_EQ(ahead.Calc(input, output), fresh.Calc(input, output));
+            EXPECT_EQ(AllOf(ahead), AllOf(fresh)) << capacity << " " << &input - inputs.data();
+        }
+    }
+}
+
 } // namespace

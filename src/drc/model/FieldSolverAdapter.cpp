@@ -75,6 +75,30 @@ CFieldSolverAdapter::CalcDiffPairReturnCurrent(const std::array<ODB_DRCTrace, 2>
     return std::array{ExtractPairPieces(traces, 0, *mode), ExtractPairPieces(traces, 1, *mode)};
 }
 
+void CFieldSolverAdapter::SolveAhead(std::span<const ODB_DRCTrace> traces)
+{
+    SolveAhead(traces.size(), [&](std::size_t i) { return traces[i] && input.BuildTraceInput(traces[i]); });
+}
+
+void CFieldSolverAdapter::SolveAhead(std::span<const std::array<ODB_DRCTrace, 2>> pairs)
+{
+    SolveAhead(pairs.size(),
+               [&](std::size_t i) { return pairs[i][0] && pairs[i][1] && input.BuildDiffPairInput(pairs[i]); });
+}
+
+void CFieldSolverAdapter::SolveAhead(std::size_t count, const std::function<bool(std::size_t)>& build)
+{
+    std::vector<FS_Input> inputs;
+    inputs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (build(i))
+            inputs.push_back(input.GetSolverInput());
+    }
+    if (!inputs.empty() && EnsureInitialized())
+        TWFS::SolveAhead(inputs);
+}
+
 bool CFieldSolverAdapter::EnsureInitialized()
 {
     if (!initialized)

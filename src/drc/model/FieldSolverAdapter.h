@@ -5,7 +5,9 @@
 #include "host/RouteHandles.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 
 class iDRCSettings;
 
@@ -42,6 +44,11 @@ public:
     // when either trace has no reference items.
     std::optional<std::array<ReturnCurrents, 2>> CalcDiffPairReturnCurrent(const std::array<ODB_DRCTrace, 2>& traces);
 
+    // Has the solver work out ahead, on several cores, what the calculations of these traces or pairs will ask of it.
+    // Their results stay the same.
+    void SolveAhead(std::span<const ODB_DRCTrace> traces);
+    void SolveAhead(std::span<const std::array<ODB_DRCTrace, 2>> pairs);
+
 private:
     // A solution of a pair, with the currents of its two traces.
     struct PairMode
@@ -51,6 +58,8 @@ private:
     };
 
     bool EnsureInitialized();
+    // `build` makes the input of one subject, or answers false.
+    void SolveAhead(std::size_t count, const std::function<bool(std::size_t)>& build);
     std::optional<PairMode> FindOddMode(int solutionCount) const;
     ReturnCurrents ExtractTracePieces() const;
     ReturnCurrents ExtractPairPieces(const std::array<ODB_DRCTrace, 2>& traces, int side, const PairMode& mode) const;

@@ -99,11 +99,15 @@ bool CDiffNetProperReferenceVerifier::CheckAssociatedNet(const RuleNet& subject)
 // False when the return currents of any stretch could not be had.
 bool CDiffNetProperReferenceVerifier::ResolveReferences(const ODB_DRCAssNet& pair)
 {
-    bool resolved = true;
+    std::vector<std::array<ODB_DRCTrace, 2>> tracePairs;
     for (const ODB_DRCNet& net : GetPositiveNets(pair))
         for (ODB_DRCTrace trace : TracesOf(net))
             if (const ODB_DRCTrace partner = GetSweepPartner(trace))
-                resolved = ResolveTracePairReferences({trace, partner}) && resolved;
+                tracePairs.push_back({trace, partner});
+    fieldSolver.SolveAhead(tracePairs);
+    bool resolved = true;
+    for (const std::array<ODB_DRCTrace, 2>& traces : tracePairs)
+        resolved = ResolveTracePairReferences(traces) && resolved;
     return resolved;
 }
 

@@ -110,7 +110,11 @@ bool CProperReferencePlaneVerifier::CheckNet(const RuleNet& subject)
 
 bool CProperReferencePlaneVerifier::AssignReturnCurrentPorts(const ODB_DRCNet& net)
 {
+    std::vector<ODB_DRCTrace> traces;
     for (const ODB_DRCTrace& trace : TracesOf(net))
+        traces.push_back(trace);
+    fieldSolver.SolveAhead(traces);
+    for (const ODB_DRCTrace& trace : traces)
     {
         ResetReferences(trace);
         const std::optional<ReturnCurrents> currents = fieldSolver.CalcTraceReturnCurrent(trace);
