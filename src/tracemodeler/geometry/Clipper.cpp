@@ -17,22 +17,26 @@ bool cTMClipper::ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindo
     polygon.SimplifyAround(window, simplified);
     if (simplified.empty())
         return false;
-    eQuadCut cut = CutBySides(simplified, window, true);
+    eQuadCut cut = CutBySides(simplified, polygon.GetBox(), window, true);
     if (cut == QUAD_CUT_TURNED_A_RING)
-        cut = CutBySides(polygon.GetRing(), window, false);
+        cut = CutBySides(polygon.GetRing(), polygon.GetBox(), window, false);
     if (cut != QUAD_CUT_KEPT)
         return false;
     output.Append(remainder);
     return !remainder.IsEmpty();
 }
 
-cTMClipper::eQuadCut cTMClipper::CutBySides(cTMRing ring, const cTMClipWindow& window, bool stopWhenTurned)
+cTMClipper::eQuadCut cTMClipper::CutBySides(cTMRing ring, const DB_Box& box, const cTMClipWindow& window,
+                                            bool stopWhenTurned)
 {
     remainder.Clear();
     remainder.AddPoints(ring);
     remainder.CloseOrientedRing();
     for (const cTMLine& side : window.GetSides())
     {
+        // Nothing of the outline lies beyond this side, so the cut would leave every ring as it is.
+        if (cTMClipWindow::IsLeftOf(box, side))
+            continue;
         kept.Clear();
         if (!ClipPolygonByLine(remainder, side, kept))
             return QUAD_CUT_NOTHING_KEPT;

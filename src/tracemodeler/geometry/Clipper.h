@@ -31,8 +31,8 @@ private:
         QUAD_CUT_TURNED_A_RING
     };
 
-    // Leaves what is kept in `remainder`.
-    eQuadCut CutBySides(cTMRing ring, const cTMClipWindow& window, bool stopWhenTurned);
+    // Leaves what is kept in `remainder`. `box` holds the ring.
+    eQuadCut CutBySides(cTMRing ring, const DB_Box& box, const cTMClipWindow& window, bool stopWhenTurned);
 
     cTMRingBuilder builder;
     std::vector<SYS_Point> simplified;

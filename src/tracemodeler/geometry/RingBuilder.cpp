@@ -19,10 +19,7 @@ bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, c
         if (sides == SIDES_BOTH)
             CutEdgesByLine(ring, line);
         else if (sides == SIDES_LEFT && wholeRing == WHOLE_RING_COUNTER_CLOCKWISE)
-        {
-            turnedAWholeRing |= !IsRingCCW(ring);
-            output.AddRing(ring);
-        }
+            turnedAWholeRing |= output.AddRing(ring);
         else if (sides == SIDES_LEFT)
         {
             output.AddPoints(ring);
