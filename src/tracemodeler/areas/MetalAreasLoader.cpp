@@ -14,7 +14,7 @@ namespace
 
 constexpr int kSegmentsPerBatch = 32;
 // A thread is started for so many segments; fewer are made sooner than threads are started and ended.
-constexpr int kSegmentsPerThread = 64;
+constexpr int kSegmentsPerThread = 16;
 constexpr unsigned kMostThreads = 8;
 constexpr int kCoordinateLimit = 2147483622;
 constexpr DB_Box kFinitePlane{{-kCoordinateLimit, -kCoordinateLimit}, {kCoordinateLimit, kCoordinateLimit}};
@@ -128,8 +128,9 @@ void MetalAreasLoader::MakeStrips(const std::vector<Batch>& batches)
                 return;
         }
     };
-    const unsigned threadCount = std::min({std::thread::hardware_concurrency(), kMostThreads,
-                                           static_cast<unsigned>(context.ownSegmentCount / kSegmentsPerThread)});
+    const unsigned threadCount =
+        std::min({std::thread::hardware_concurrency(), kMostThreads, static_cast<unsigned>(batches.size()),
+                  static_cast<unsigned>(context.ownSegmentCount / kSegmentsPerThread)});
     {
         std::vector<std::jthread> helpers;
         try
