@@ -109,14 +109,6 @@ void MetalAreasLoader::LoadAreaOutlines()
 void MetalAreasLoader::MakeStrips(const std::vector<Batch>& batches)
 {
     std::vector<BatchStrips> results(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i)
-    {
-        for (const ODB_DRCMetalArea& area : batches[i].areas)
-            if (const int index = indexOfArea.find(area)->second; index != kNoIndex)
-                results[i].areas.push_back(index);
-        std::sort(results[i].areas.begin(), results[i].areas.end());
-    }
-
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         StripMaker maker(*this);
@@ -165,6 +157,11 @@ void MetalAreasLoader::StripMaker::MakeStrips(const Batch& batch, BatchStrips& r
 {
     try
     {
+        for (const ODB_DRCMetalArea& area : batch.areas)
+            if (const int index = loader.indexOfArea.find(area)->second; index != kNoIndex)
+                result.areas.push_back(index);
+        std::sort(result.areas.begin(), result.areas.end());
+
         for (int index = batch.firstSegment; index < batch.endSegment; ++index)
         {
             if (const cTMSegmentData& segment = context.segments[index]; slicer.SetSegment(segment.points))
