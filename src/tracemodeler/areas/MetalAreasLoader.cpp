@@ -2,18 +2,18 @@
 
 #include "tracemodeler/areas/AreaGroup.h"
 #include "tracemodeler/areas/Voids.h"
+#include "tracemodeler/areas/WorkerThreads.h"
 
 #include <algorithm>
 #include <atomic>
 #include <iterator>
-#include <system_error>
 #include <thread>
 
 namespace
 {
 
 constexpr int kSegmentsPerBatch = 32;
-// A thread is started for so many segments; fewer are made sooner than threads are started and ended.
+// A thread takes part for so many segments; fewer are made sooner than threads are woken and waited for.
 constexpr int kSegmentsPerThread = 16;
 constexpr unsigned kMostThreads = 8;
 constexpr int kCoordinateLimit = 2147483622;
@@ -123,19 +123,7 @@ void MetalAreasLoader::MakeStrips(const std::vector<Batch>& batches)
     const unsigned threadCount =
         std::min({std::thread::hardware_concurrency(), kMostThreads, static_cast<unsigned>(batches.size()),
                   static_cast<unsigned>(context.ownSegmentCount / kSegmentsPerThread)});
-    {
-        std::vector<std::jthread> helpers;
-        try
-        {
-            while (helpers.size() + 1 < threadCount)
-                helpers.emplace_back(work);
-        }
-        catch (const std::system_error&)
-        {
-            // Those that could be started share the work.
-        }
-        work();
-    }
+    cTMWorkerThreads::Shared().Run(threadCount, work);
 
     context.segStripStart.assign(1, static_cast<int>(context.strips.size()));
     for (const BatchStrips& result : results)
