@@ -14,7 +14,7 @@ namespace
 
 constexpr int kSegmentsPerBatch = 32;
 // A thread takes part for so many segments; fewer are made sooner than threads are woken and waited for.
-constexpr int kSegmentsPerThread = 4;
+constexpr int kSegmentsPerThread = 16;
 constexpr unsigned kMostThreads = 8;
 constexpr int kCoordinateLimit = 2147483622;
 constexpr DB_Box kFinitePlane{{-kCoordinateLimit, -kCoordinateLimit}, {kCoordinateLimit, kCoordinateLimit}};
