@@ -2,14 +2,20 @@
 
 #include "tracemodeler/areas/AreaGroup.h"
 #include "tracemodeler/areas/Voids.h"
+#include "tracemodeler/areas/WorkerThreads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
+#include <thread>
 
 namespace
 {
 
 constexpr int kSegmentsPerBatch = 32;
+// A thread takes part for so many segments; fewer are made sooner than threads are woken and waited for.
+constexpr int kSegmentsPerThread = 16;
+constexpr unsigned kMostThreads = 8;
 constexpr int kCoordinateLimit = 2147483622;
 constexpr DB_Box kFinitePlane{{-kCoordinateLimit, -kCoordinateLimit}, {kCoordinateLimit, kCoordinateLimit}};
 
@@ -26,17 +32,13 @@ cTMCorners GrownBoxOfOwnSegments(const cTMContext& context)
 
 } // namespace
 
-MetalAreasLoader::MetalAreasLoader(cTMContext& context)
-    : context(context), slicer(context.areaDistance, context.tenthMil), merger(context.tenthMil)
+MetalAreasLoader::MetalAreasLoader(cTMContext& context) : context(context)
 {
     FindBarePlanes();
     const std::vector<Batch> batches = CollectAreas();
     RegisterAreas(batches);
     LoadAreaOutlines();
-
-    context.segStripStart.assign(1, static_cast<int>(context.strips.size()));
-    for (const Batch& batch : batches)
-        MakeStrips(batch);
+    MakeStrips(batches);
 }
 
 void MetalAreasLoader::FindBarePlanes()
@@ -100,66 +102,109 @@ void MetalAreasLoader::LoadAreaOutlines()
     {
         const bool isFinite = kFinitePlane.Holds(context.provider->GetMetalAreaBox(area.handle));
         outlines.emplace_back(isFinite ? context.provider->GetMetalAreaVertices(area.handle) : endlessOutline);
+        isOutline.push_back(context.provider->GetAreaType(area.handle) == METAL_OUTLINE);
     }
 }
 
-void MetalAreasLoader::MakeStrips(const Batch& batch)
+void MetalAreasLoader::MakeStrips(const std::vector<Batch>& batches)
 {
-    std::vector<int> areas;
-    areas.reserve(batch.areas.size());
-    for (const ODB_DRCMetalArea& area : batch.areas)
-        areas.push_back(indexOfArea[area]);
-    std::erase(areas, kNoIndex);
-    std::sort(areas.begin(), areas.end());
-
-    for (int index = batch.firstSegment; index < batch.endSegment; ++index)
-    {
-        if (const cTMSegmentData& segment = context.segments[index]; slicer.SetSegment(segment.points))
+    std::vector<BatchStrips> results(batches.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        StripMaker maker(*this);
+        for (std::size_t i = next++; i < batches.size(); i = next++)
         {
-            AddBarePlaneStrips(segment);
-            MakeStrips(segment, areas);
+            maker.MakeStrips(batches[i], results[i]);
+            // What the maker holds after a failure is of no use; the batches behind it are not needed either.
+            if (results[i].failure)
+                return;
         }
-        context.segStripStart.push_back(static_cast<int>(context.strips.size()));
+    };
+    const unsigned threadCount =
+        std::min({std::thread::hardware_concurrency(), kMostThreads, static_cast<unsigned>(batches.size()),
+                  static_cast<unsigned>(context.ownSegmentCount / kSegmentsPerThread)});
+    cTMWorkerThreads::Shared().Run(threadCount, work);
+
+    context.segStripStart.assign(1, static_cast<int>(context.strips.size()));
+    for (const BatchStrips& result : results)
+    {
+        if (result.failure)
+            std::rethrow_exception(result.failure);
+        const int before = static_cast<int>(context.strips.size());
+        context.strips.insert(context.strips.end(), result.strips.begin(), result.strips.end());
+        for (const int end : result.ends)
+            context.segStripStart.push_back(before + end);
     }
 }
 
-void MetalAreasLoader::AddBarePlaneStrips(const cTMSegmentData& segment)
+MetalAreasLoader::StripMaker::StripMaker(const MetalAreasLoader& loader)
+    : loader(loader), context(loader.context), slicer(context.areaDistance, context.tenthMil), merger(context.tenthMil)
+{}
+
+void MetalAreasLoader::StripMaker::MakeStrips(const Batch& batch, BatchStrips& result)
 {
-    for (const int layer : barePlanes)
+    try
+    {
+        for (const ODB_DRCMetalArea& area : batch.areas)
+            if (const int index = loader.indexOfArea.find(area)->second; index != kNoIndex)
+                result.areas.push_back(index);
+        std::sort(result.areas.begin(), result.areas.end());
+
+        for (int index = batch.firstSegment; index < batch.endSegment; ++index)
+        {
+            if (const cTMSegmentData& segment = context.segments[index]; slicer.SetSegment(segment.points))
+            {
+                AddBarePlaneStrips(segment, result.strips);
+                MakeStrips(segment, result.areas, result.strips);
+            }
+            result.ends.push_back(static_cast<int>(result.strips.size()));
+        }
+    }
+    catch (...)
+    {
+        result.failure = std::current_exception();
+    }
+}
+
+void MetalAreasLoader::StripMaker::AddBarePlaneStrips(const cTMSegmentData& segment, std::vector<cTMStripData>& strips)
+{
+    for (const int layer : loader.barePlanes)
     {
         if (layer < context.GetWindowStart(segment.layer) || layer > context.GetWindowEnd(segment.layer))
             continue;
         slicer.AddFullStrips(kNoIndex, layer, quads);
-        MergeQuads(segment.points.Length());
+        MergeQuads(segment.points.Length(), strips);
     }
 }
 
-void MetalAreasLoader::MergeQuads(double segmentLength)
+void MetalAreasLoader::StripMaker::MergeQuads(double segmentLength, std::vector<cTMStripData>& strips)
 {
-    merger.Merge(quads, segmentLength, context.strips);
+    merger.Merge(quads, segmentLength, strips);
     cutter.Reset();
 }
 
 // The areas are in ascending order, and so layer by layer.
-void MetalAreasLoader::MakeStrips(const cTMSegmentData& segment, std::span<const int> areas)
+void MetalAreasLoader::StripMaker::MakeStrips(const cTMSegmentData& segment, std::span<const int> areas,
+                                              std::vector<cTMStripData>& strips)
 {
     const double length = segment.points.Length();
     for (const int index : areas)
     {
-        if (!slicer.MayReach(outlines[index].GetBox()))
+        const cTMOutline& outline = loader.outlines[index];
+        if (!slicer.MayReach(outline.GetBox()))
             continue;
         const cTMAreaData& area = context.areas[index];
         if (!quads.empty() && quads.front().layer != area.layer)
-            MergeQuads(length);
+            MergeQuads(length, strips);
 
-        if (context.provider->GetAreaType(area.handle) == METAL_OUTLINE)
-            slicer.StripsFromArea(outlines[index], index, area.layer, quads);
+        if (loader.isOutline[index])
+            slicer.StripsFromArea(outline, index, area.layer, quads);
         else if (!quads.empty())
         {
             voids.clear();
-            slicer.StripsFromArea(outlines[index], index, area.layer, voids);
+            slicer.StripsFromArea(outline, index, area.layer, voids);
             cutter.SubtractVoids(quads, voids, context.minAreaLength / length);
         }
     }
-    MergeQuads(length);
+    MergeQuads(length, strips);
 }

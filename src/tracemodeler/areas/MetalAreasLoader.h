@@ -4,6 +4,7 @@
 #include "tracemodeler/areas/QuadMerger.h"
 #include "tracemodeler/areas/Voids.h"
 
+#include <exception>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -24,15 +25,48 @@ private:
         std::vector<ODB_DRCMetalArea> areas;
     };
 
+    // The strips of the segments of one batch, in their order.
+    struct BatchStrips
+    {
+        // The areas of the batch by their context index, ascending.
+        std::vector<int> areas;
+        std::vector<cTMStripData> strips;
+        // For each segment, the number of strips up to its last.
+        std::vector<int> ends;
+        std::exception_ptr failure;
+    };
+
+    // Makes the strips of one segment after another. It keeps its working storage, and reads only what the loader
+    // has gathered, so that several can work side by side.
+    class StripMaker
+    {
+    public:
+        explicit StripMaker(const MetalAreasLoader& loader);
+
+        void MakeStrips(const Batch& batch, BatchStrips& result);
+
+    private:
+        void MakeStrips(const cTMSegmentData& segment, std::span<const int> areas, std::vector<cTMStripData>& strips);
+        // Also forgets the candidates that the cutter knows.
+        void MergeQuads(double segmentLength, std::vector<cTMStripData>& strips);
+        void AddBarePlaneStrips(const cTMSegmentData& segment, std::vector<cTMStripData>& strips);
+
+        const MetalAreasLoader& loader;
+        const cTMContext& context;
+        cTMAreaSlicer slicer;
+        cTMQuadMerger merger;
+        cTMVoidCutter cutter;
+        std::vector<cQuad> quads;
+        std::vector<cQuad> voids;
+    };
+
     void FindBarePlanes();
     std::vector<Batch> CollectAreas() const;
     void RegisterAreas(const std::vector<Batch>& batches);
     void LoadAreaOutlines();
-    void MakeStrips(const Batch& batch);
-    void MakeStrips(const cTMSegmentData& segment, std::span<const int> areas);
-    // Also forgets the candidates that the cutter knows.
-    void MergeQuads(double segmentLength);
-    void AddBarePlaneStrips(const cTMSegmentData& segment);
+    // The batches are shared out among threads; each segment's strips depend on nothing but the segment and the
+    // areas, so they come out the same in any order, and are stored in the order of the segments.
+    void MakeStrips(const std::vector<Batch>& batches);
 
     cTMContext& context;
     // The plane layers on which no area lies: unbroken sheets.
@@ -40,12 +74,7 @@ private:
     std::unordered_map<ODB_DRCMetalArea, int> indexOfArea;
     // One for each of the context's areas.
     std::vector<cTMOutline> outlines;
+    std::vector<bool> isOutline;
     // Takes the place of an outline that reaches the end of the coordinates.
     cTMCorners endlessOutline;
-
-    cTMAreaSlicer slicer;
-    cTMQuadMerger merger;
-    cTMVoidCutter cutter;
-    std::vector<cQuad> quads;
-    std::vector<cQuad> voids;
 };

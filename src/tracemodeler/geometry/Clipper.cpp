@@ -17,20 +17,32 @@ bool cTMClipper::ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindo
     polygon.SimplifyAround(window, simplified);
     if (simplified.empty())
         return false;
-    remainder.Clear();
-    remainder.AddPoints(simplified);
-    remainder.CloseOrientedRing();
-
-    // Until the last side has cut it, the simplified outline may still cross itself outside the window.
-    for (const cTMLine& side : window.GetSides())
-    {
-        if (cTMClipWindow::IsLeftOf(polygon.GetBox(), side))
-            continue;
-        kept.Clear();
-        if (!builder.CutRings(remainder, side, kept, cTMRingBuilder::WHOLE_RING_AS_IT_RUNS))
-            return false;
-        std::swap(remainder, kept);
-    }
+    eQuadCut cut = CutBySides(simplified, polygon.GetBox(), window, true);
+    if (cut == QUAD_CUT_TURNED_A_RING)
+        cut = CutBySides(polygon.GetRing(), polygon.GetBox(), window, false);
+    if (cut != QUAD_CUT_KEPT)
+        return false;
     output.Append(remainder);
     return !remainder.IsEmpty();
+}
+
+cTMClipper::eQuadCut cTMClipper::CutBySides(cTMRing ring, const DB_Box& box, const cTMClipWindow& window,
+                                            bool stopWhenTurned)
+{
+    remainder.Clear();
+    remainder.AddPoints(ring);
+    remainder.CloseOrientedRing();
+    for (const cTMLine& side : window.GetSides())
+    {
+        // Nothing of the outline lies beyond this side, so the cut would leave every ring as it is.
+        if (cTMClipWindow::IsLeftOf(box, side))
+            continue;
+        kept.Clear();
+        if (!ClipPolygonByLine(remainder, side, kept))
+            return QUAD_CUT_NOTHING_KEPT;
+        if (stopWhenTurned && builder.TurnedAWholeRing())
+            return QUAD_CUT_TURNED_A_RING;
+        std::swap(remainder, kept);
+    }
+    return QUAD_CUT_KEPT;
 }

@@ -18,10 +18,22 @@ public:
     // tell the wrong direction.
     bool ClipOrientedPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
 
-    // The part of a counter-clockwise outline inside a convex quadrilateral.
+    // The part of a counter-clockwise outline inside a convex quadrilateral, cut by each side in turn. The cuts
+    // start from the outline simplified around the window; but where that crosses itself, the turn of a whole ring
+    // can tell the wrong direction, so when a cut would turn one round, they start again from the whole outline.
     bool ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindow& window, cTMPolygonSet& output);
 
 private:
+    enum eQuadCut
+    {
+        QUAD_CUT_KEPT,
+        QUAD_CUT_NOTHING_KEPT,
+        QUAD_CUT_TURNED_A_RING
+    };
+
+    // Leaves what is kept in `remainder`. `box` holds the ring.
+    eQuadCut CutBySides(cTMRing ring, const DB_Box& box, const cTMClipWindow& window, bool stopWhenTurned);
+
     cTMRingBuilder builder;
     std::vector<SYS_Point> simplified;
     cTMPolygonSet remainder;

@@ -21,11 +21,15 @@ bool ProjectsOnto(const cTMSegment& segment, const cTMSegment& target)
 
 eTMSides ClassifyPointsByLine(std::span<const SYS_Point> points, const cTMLine& line)
 {
-    const auto holdsPoint = [&](eTMSide side) {
-        return std::ranges::any_of(points, [&](SYS_Point point) { return SideOfLine(point, line) == side; });
-    };
-    return static_cast<eTMSides>((holdsPoint(SIDE_RIGHT) ? SIDES_RIGHT : SIDES_NONE) |
-                                 (holdsPoint(SIDE_LEFT) ? SIDES_LEFT : SIDES_NONE));
+    unsigned sides = SIDES_NONE;
+    for (const SYS_Point point : points)
+    {
+        if (const eTMSide side = SideOfLine(point, line); side != SIDE_ON_LINE)
+            sides |= side == SIDE_LEFT ? SIDES_LEFT : SIDES_RIGHT;
+        if (sides == SIDES_BOTH)
+            break;
+    }
+    return static_cast<eTMSides>(sides);
 }
 
 std::optional<SYS_Point> IntersectSegments(SYS_Point p0, SYS_Point p1, SYS_Point q0, SYS_Point q1)

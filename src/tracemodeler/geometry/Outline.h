@@ -13,6 +13,7 @@ class cTMOutline
 public:
     explicit cTMOutline(cTMRing ring);
 
+    cTMRing GetRing() const { return ring; }
     const DB_Box& GetBox() const { return boxes.front(); }
 
     // Sets `result` to a short ring that encloses the same part of the window. Outside of it, the

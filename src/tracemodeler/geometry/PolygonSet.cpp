@@ -14,10 +14,12 @@ bool IsRingCCW(cTMRing ring)
     return cTMVector::Between(previous, ring[lowest]).Cross(cTMVector::Between(ring[lowest], next)) > 0;
 }
 
-void MakeRingCCW(std::span<SYS_Point> ring)
+bool MakeRingCCW(std::span<SYS_Point> ring)
 {
-    if (!ring.empty() && !IsRingCCW(ring))
-        std::reverse(ring.begin() + 1, ring.end());
+    if (ring.empty() || IsRingCCW(ring))
+        return false;
+    std::reverse(ring.begin() + 1, ring.end());
+    return true;
 }
 
 double SignedArea(cTMRing ring)
@@ -48,24 +50,24 @@ void cTMPolygonSet::Append(const cTMPolygonSet& other)
     }
 }
 
-void cTMPolygonSet::CloseRing()
+bool cTMPolygonSet::CloseRing()
 {
     if (starts.back() == points.size())
-        return;
+        return false;
     starts.push_back(points.size());
-    OrientRing(GetRingCount() - 1);
+    return OrientRing(GetRingCount() - 1);
 }
 
-void cTMPolygonSet::AddRing(cTMRing ring)
+bool cTMPolygonSet::AddRing(cTMRing ring)
 {
-    CloseRing();
+    const bool turnedBefore = CloseRing();
     AddPoints(ring);
-    CloseRing();
+    return CloseRing() || turnedBefore;
 }
 
-void cTMPolygonSet::OrientRing(std::size_t ring)
+bool cTMPolygonSet::OrientRing(std::size_t ring)
 {
-    MakeRingCCW({points.data() + starts[ring], starts[ring + 1] - starts[ring]});
+    return MakeRingCCW({points.data() + starts[ring], starts[ring + 1] - starts[ring]});
 }
 
 void cTMPolygonSet::CloseOrientedRing()

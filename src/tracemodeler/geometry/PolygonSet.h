@@ -12,8 +12,8 @@ using cTMRing = std::span<const SYS_Point>;
 // Judged by the turn at the smallest vertex; no turn there counts as clockwise.
 bool IsRingCCW(cTMRing ring);
 
-// The first point stays first.
-void MakeRingCCW(std::span<SYS_Point> ring);
+// The first point stays first. True when the ring had to be turned.
+bool MakeRingCCW(std::span<SYS_Point> ring);
 
 // Positive for a counter-clockwise ring.
 double SignedArea(cTMRing ring);
@@ -34,9 +34,10 @@ public:
     void AddPoints(cTMRing more) { points.insert(points.end(), more.begin(), more.end()); }
     // Neither set may have a ring under construction.
     void Append(const cTMPolygonSet& other);
-    void CloseRing();
-    void AddRing(cTMRing ring);
-    void OrientRing(std::size_t ring);
+    // These three answer whether they turned a ring round.
+    bool CloseRing();
+    bool AddRing(cTMRing ring);
+    bool OrientRing(std::size_t ring);
 
     // Ends a ring that is known to run the right way: the turn at a rounded cut point could mislead OrientRing.
     // Repeated points are dropped, and so is the ring when fewer than three remain.

@@ -9,6 +9,7 @@ bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, c
     chains.clear();
     entries.clear();
     exits.clear();
+    turnedAWholeRing = false;
 
     const std::size_t ringsBefore = output.GetRingCount();
     for (std::size_t i = 0; i < rings.GetRingCount(); ++i)
@@ -18,7 +19,7 @@ bool cTMRingBuilder::CutRings(const cTMPolygonSet& rings, const cTMLine& line, c
         if (sides == SIDES_BOTH)
             CutEdgesByLine(ring, line);
         else if (sides == SIDES_LEFT && wholeRing == WHOLE_RING_COUNTER_CLOCKWISE)
-            output.AddRing(ring);
+            turnedAWholeRing |= output.AddRing(ring);
         else if (sides == SIDES_LEFT)
         {
             output.AddPoints(ring);

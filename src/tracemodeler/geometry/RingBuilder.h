@@ -22,6 +22,9 @@ public:
     // Appends the left parts of all the rings to `output`; true when there are any.
     bool CutRings(const cTMPolygonSet& rings, const cTMLine& line, cTMPolygonSet& output, eWholeRing wholeRing);
 
+    // Whether the last cut turned a whole ring round to make it counter-clockwise.
+    bool TurnedAWholeRing() const { return turnedAWholeRing; }
+
 private:
     // Where a chain begins or ends on the line.
     struct CutPoint
@@ -50,4 +53,5 @@ private:
     std::vector<Chain> chains;
     std::vector<CutPoint> entries;
     std::vector<CutPoint> exits;
+    bool turnedAWholeRing = false;
 };

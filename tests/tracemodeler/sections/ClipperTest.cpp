@@ -78,6 +78,14 @@ cTMPolygonSet AsDrawn(const Points& points)
     return polygon;
 }
 
+// `from` and `count` points on the way to `to`.
+void AddEdge(Points& ring, SYS_Point from, SYS_Point to, int count)
+{
+    ring.push_back(from);
+    for (int i = 1; i <= count; ++i)
+        ring.push_back(PointAtParam(from, to, i / (count + 1.0)));
+}
+
 } // namespace
 
 TEST(Clipper, KeepsThePartsOnTheLeftOfALine)
@@ -100,17 +108,30 @@ TEST(Clipper, TurnsAWholeClockwiseRingAboutItsFirstPoint)
     EXPECT_THAT(kept.GetRing(0), ElementsAre(SYS_Point{0, 1}, SYS_Point{4, 1}, SYS_Point{4, 5}, SYS_Point{0, 5}));
 }
 
-// With the vertices beyond the window left out, what the clip works on may cross itself outside the window, where its
-// turns tell nothing of its direction. So the clip saw one plane of a real board beside a trace near the plane's edge;
-// the plane reached past the window's far end, as the vertex below the window does here.
-TEST(Clipper, KeepsInsideAWindowWhatCrossesItselfOutside)
+// A plane beside a trace near the plane's edge, as on a real board: the plane reaches past the window's far end,
+// and on the near side its outline turns back under itself. With the vertices beyond the window left out, the way
+// from A to B becomes one edge, which crosses the edge from E to F; what the first side keeps of that turns
+// clockwise at its smallest vertex, F.
+TEST(Clipper, KeepsInsideAWindowThePartOfAnOutlineThatTurnsBackUnderItself)
 {
-    const Points crossed = {{99002850, -200999100},  {183000000, -261566250}, {269500000, -255000000},
-                            {267727050, -250536300}, {267727050, -211463700}, {99000000, -214420800}};
+    const SYS_Point a{99002850, -200999100}, b{183000000, -261566250}, e{267727050, -211463700},
+        f{99000000, -214420800};
+    const SYS_Point g{80000000, -200999100}, h{80000000, -240000000};
+    // Twice as many vertices as the outline puts under one box, so that the way from A to B has a box of its own.
+    Points outline{{269500000, -255000000}};
+    AddEdge(outline, {267727050, -250536300}, e, 0);
+    AddEdge(outline, e, f, 20);
+    AddEdge(outline, f, a, 0);
+    AddEdge(outline, a, g, 6);
+    AddEdge(outline, g, h, 7);
+    AddEdge(outline, h, b, 7);
+    outline.push_back(b);
+    ASSERT_EQ(outline.size(), 48U);
+
     const cTMClipWindow window(
         {{{238936500, -221208600}, {268936500, -221208600}, {268936500, -220218000}, {238936500, -220218000}}});
     cTMPolygonSet kept;
-    ASSERT_TRUE(cTMClipper().ClipPolygonByQuad(cTMOutline(crossed), window, kept));
+    ASSERT_TRUE(cTMClipper().ClipPolygonByQuad(cTMOutline(outline), window, kept));
     EXPECT_THAT(RingAreas(kept), ElementsAre(DoubleNear((267727050.0 - 238936500) * (221208600 - 220218000), 1)));
 }
 

@@ -236,3 +236,33 @@ TEST(MetalAreas, APieceWithoutPointsIsRefused)
         },
         testing::ThrowsMessage<cQuadException>("MetalAreasLoader::CreateQuad: invalid polygon data"));
 }
+
+// A net of many segments has its strips made on several threads; each segment's are the same as when it is a net
+// of its own.
+TEST(MetalAreas, ASegmentOfALongNetHasTheStripsItHasAlone)
+{
+    constexpr int kSegments = 300;
+    const auto withGround = [](BoardBuilder board) {
+        board.Area("GND", "Bottom", Rectangle({-20, -20}, {170, 20}));
+        for (int hole = 0; hole < 50; ++hole)
+            board.Hole(Rectangle({3.0 * hole + 0.4, -0.5 - 0.1 * (hole % 4)}, {3.0 * hole + 1.1, 0.8}));
+        return board;
+    };
+    MmPoints zigzag;
+    for (int point = 0; point <= kSegments; ++point)
+        zigzag.push_back({0.5 * point, 0.3 * (point % 2)});
+    SectionedNet net(withGround(BoardBuilder::TwoLayers().Path("A", "Top", zigzag)), "A");
+    ASSERT_EQ(net.context.ownSegmentCount, kSegments);
+
+    for (const int segment : {0, 1, 77, 150, 151, 299})
+    {
+        SectionedNet alone(
+            withGround(BoardBuilder::TwoLayers().Path("A", "Top", {zigzag[segment], zigzag[segment + 1]})), "A");
+        const cTMSegment points = alone.context.segments[0].points;
+        const auto same = std::ranges::find_if(net.context.segments, [&](const auto& s) { return s.points == points; });
+        ASSERT_NE(same, net.context.segments.end()) << segment;
+        EXPECT_THAT(net.Strips(static_cast<int>(same - net.context.segments.begin())),
+                    UnorderedElementsAreArray(alone.Strips()))
+            << segment;
+    }
+}
