@@ -1,21 +1,18 @@
 #include "tracemodeler/areas/MetalAreasLoader.h"
 
+#include "system/WorkerTeam.h"
 #include "tracemodeler/areas/AreaGroup.h"
 #include "tracemodeler/areas/Voids.h"
-#include "tracemodeler/areas/WorkerThreads.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
-#include <thread>
+#include <optional>
 
 namespace
 {
 
 constexpr int kSegmentsPerBatch = 32;
-// A thread takes part for so many segments; fewer are made sooner than threads are woken and waited for.
-constexpr int kSegmentsPerThread = 16;
-constexpr unsigned kMostThreads = 8;
+constexpr int kSegmentsPerWorker = 16;
 constexpr int kCoordinateLimit = 2147483622;
 constexpr DB_Box kFinitePlane{{-kCoordinateLimit, -kCoordinateLimit}, {kCoordinateLimit, kCoordinateLimit}};
 
@@ -109,21 +106,23 @@ void MetalAreasLoader::LoadAreaOutlines()
 void MetalAreasLoader::MakeStrips(const std::vector<Batch>& batches)
 {
     std::vector<BatchStrips> results(batches.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        StripMaker maker(*this);
-        for (std::size_t i = next++; i < batches.size(); i = next++)
-        {
-            maker.MakeStrips(batches[i], results[i]);
-            // What the maker holds after a failure is of no use; the batches behind it are not needed either.
-            if (results[i].failure)
-                return;
-        }
+    // A net of few segments is done sooner than the team is woken and waited for.
+    WorkerTeam* const team = context.ownSegmentCount >= 2 * kSegmentsPerWorker ? &GetWorkerTeam() : nullptr;
+    // One maker for each worker; what a maker holds after a failure is of no use, so it is made anew.
+    std::vector<std::optional<StripMaker>> makers(team ? team->GetSize() : 1);
+    const auto make = [&](std::size_t index, int worker) {
+        std::optional<StripMaker>& maker = makers[worker];
+        if (!maker)
+            maker.emplace(*this);
+        maker->MakeStrips(batches[index], results[index]);
+        if (results[index].failure)
+            maker.reset();
     };
-    const unsigned threadCount =
-        std::min({std::thread::hardware_concurrency(), kMostThreads, static_cast<unsigned>(batches.size()),
-                  static_cast<unsigned>(context.ownSegmentCount / kSegmentsPerThread)});
-    cTMWorkerThreads::Shared().Run(threadCount, work);
+    if (team)
+        team->ForEach(batches.size(), make);
+    else
+        for (std::size_t index = 0; index < batches.size(); ++index)
+            make(index, 0);
 
     context.segStripStart.assign(1, static_cast<int>(context.strips.size()));
     for (const BatchStrips& result : results)
