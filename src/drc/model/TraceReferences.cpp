@@ -274,20 +274,14 @@ void TraceReferences::StoreDiffReferences(const Pair& pair) const
         AddDiffPlaneReferences(pair, side, mains);
 }
 
-// On the nearest layer of the strips that cover the trace on each side, the strip nearest to the trace.
+// On the layer of each area that lies right over or under the trace, the strip nearest to the trace.
 TraceReferences::MainStrips TraceReferences::FindMainStrips(const ModelledTrace& trace) const
 {
-    CoveringStrips covering(trace.trace);
-    for (const cSegmet* strip : strips)
-        if (strip->Covers(*trace.piece))
-            covering.Add(*strip);
     const auto gapTo = [&](const cSegmet* strip) { return GapBetween(trace, strip->offset, ToUnits(strip->width)); };
     MainStrips mains = {};
     for (const eSide side : {SIDE_TOP, SIDE_BOTTOM})
     {
-        if (covering.On(side).empty())
-            continue;
-        const ODB_DRCLayer layer = covering.On(side).front()->area.GetArea().GetLayer();
+        const ODB_DRCLayer layer = trace.piece->covers[side].area.GetArea().GetLayer();
         for (const cSegmet* strip : strips)
             if (strip->area.GetArea().GetLayer() == layer && (!mains[side] || gapTo(strip) < gapTo(mains[side])))
                 mains[side] = strip;
