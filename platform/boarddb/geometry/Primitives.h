@@ -36,7 +36,7 @@ constexpr bool SegmentsCross(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d)
     return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
 }
 
-// Where the segment from c to d crosses the line through a and b: 0 at a, 1 at b.
+// Where the segment from a to b meets the line through c and d: 0 at a, 1 at b.
 double CrossingPlace(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d);
 
 constexpr DB_Box BoxOf(SYS_Point a, SYS_Point b)
