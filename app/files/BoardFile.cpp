@@ -1,6 +1,7 @@
 #include "app/files/BoardFile.h"
 
 #include "app/files/JsonFile.h"
+#include "boarddb/geometry/Ring.h"
 #include "host/Units.h"
 #include "system/String.h"
 
@@ -140,9 +141,33 @@ std::vector<SYS_Point> ReadPoints(const JsonValue& value, std::size_t fewest)
     return points;
 }
 
+double ToMillimeters(double units)
+{
+    return ToMeters(units) * kMillimetersPerMeter;
+}
+
+// Where a ring crosses itself, which side is copper has no one answer: the answer that a path over it got changed
+// with the way the path was cut into segments, and the findings with it. A ring that only touches itself has one.
+void RefuseCrossing(const JsonValue& value, const BoardRing& ring)
+{
+    const boarddb::Ring edges(ring);
+    const auto crossing = edges.FindCrossing();
+    if (!crossing)
+        return;
+    const auto [first, second] = *crossing;
+    const SYS_Point a = edges.At(first);
+    const SYS_Point b = edges.After(first);
+    const double place = boarddb::CrossingPlace(a, b, edges.At(second), edges.After(second));
+    value.Refuse(Format("edges %zu and %zu cross at (%g, %g)", first, second,
+                        ToMillimeters(a.x + (static_cast<double>(b.x) - a.x) * place),
+                        ToMillimeters(a.y + (static_cast<double>(b.y) - a.y) * place)));
+}
+
 BoardRing ReadRing(const JsonValue& value)
 {
-    return ReadPoints(value, 3);
+    BoardRing ring = ReadPoints(value, 3);
+    RefuseCrossing(value, ring);
+    return ring;
 }
 
 iBoardComponent::eComponentType ReadComponentType(const JsonValue& value)

@@ -29,6 +29,8 @@ constexpr const char* kBoard = R"({"format": 1, "name": "example", "clearance": 
            "holes": [[[50, 5], [52, 5], [52, 7]]]}],
 "fromTos": [{"net": "N", "from": [5, 19], "fromLayer": "Top", "to": [55, 19], "toLayer": "Ground"}]})";
 
+constexpr const char* kOutline = "[[0, 0], [60, 0], [60, 40]]";
+
 std::string Changed(const std::string& from, const std::string& to)
 {
     std::string text = kBoard;
@@ -109,6 +111,24 @@ TEST(BoardFile, TakesWhatIsOddButHasOnlyOneMeaning)
     EXPECT_EQ(readWith(R"("name": "U1")", R"("name": "U\"  \\  1")").components[0].name, "U\"  \\  1");
 }
 
+TEST(BoardFile, TakesRingsThatTouchThemselves)
+{
+    const char* outlines[] = {
+        // Two squares that share a corner.
+        "[[0, 0], [10, 0], [10, 10], [20, 10], [20, 20], [10, 20], [10, 10], [0, 10]]",
+        // A notch whose tip lies on the bottom edge.
+        "[[0, 0], [20, 0], [20, 20], [12, 20], [10, 0], [8, 20], [0, 20]]",
+        // A slit of no width, and two squares joined by a strip of none along the bottom edge.
+        "[[0, 0], [20, 0], [20, 20], [10, 20], [10, 5], [10, 20], [0, 20]]",
+        "[[0, 0], [20, 0], [20, 10], [10, 10], [10, 0], [5, 0], [5, 10], [0, 10]]",
+        // Repeated points.
+        "[[0, 0], [20, 0], [20, 0], [20, 20], [0, 20], [0, 0]]",
+    };
+    const TemporaryFolder folder;
+    for (const char* outline : outlines)
+        EXPECT_EQ(ProblemOf(folder.Write("a.board.json", Changed(kOutline, outline))), "none") << outline;
+}
+
 TEST(BoardFile, NamesThePlaceAndTheProblem)
 {
     const struct
@@ -147,6 +167,13 @@ TEST(BoardFile, NamesThePlaceAndTheProblem)
         {R"("Core")", R"("Co\u007fre")", "layers[1].name: must not hold a control character (0x7F)"},
         {R"(, "pairedWith": "1")", "",
          "components[0].pins[0].pairedWith: must name another pin that is paired with this one"},
+        // What lay inside such a ring changed with the segments of a path over it, and so did the findings.
+        {kOutline, "[[0, 0], [60, 40], [60, 0], [0, 40]]", "areas[0].outline: edges 0 and 2 cross at (30, 20)"},
+        {"[[50, 5], [52, 5], [52, 7]]", "[[50, 5], [52, 5], [50, 6], [52, 7]]",
+         "areas[0].holes[0]: edges 1 and 3 cross at (50.6667, 5.66667)"},
+        // The notch's tip passes the bottom edge by two database units.
+        {kOutline, "[[0, 0], [20, 0], [20, 20], [12, 20], [10, -1e-6], [8, 20], [0, 20]]",
+         "areas[0].outline: edges 0 and 3 cross at (10, 0)"},
     };
     const TemporaryFolder folder;
     for (const auto& [good, bad, problem] : cases)

@@ -38,8 +38,8 @@ private:
         const SYS_Point to = ring.After(edge);
         if (Side(a, b, from) != -Side(a, b, to))
             return std::nullopt;
-        const double place = ZeroBetween(Cross(from, to, a), Cross(from, to, b));
-        const double fraction = std::min(ZeroBetween(Cross(a, b, from), Cross(a, b, to)), kAlmostOne);
+        const double place = CrossingPlace(a, b, from, to);
+        const double fraction = std::min(CrossingPlace(from, to, a, b), kAlmostOne);
         return Transition{{&contour, place, static_cast<double>(edge) + fraction},
                           (Side(a, b, from) > 0) != isHole,
                           IsNearSegment(a, from, to, kEdgeTolerance),
@@ -70,12 +70,6 @@ private:
         if (sideBefore != sideAfter)
             return PlaceAlong(sideBefore == 0 ? before : after, a, b) > PlaceAlong(vertex, a, b);
         return vertex == a || vertex == b ? std::optional(vertex == b) : std::nullopt;
-    }
-
-    // Where a value that runs evenly from `first` at 0 to `second` at 1 is zero.
-    static double ZeroBetween(Wide first, Wide second)
-    {
-        return static_cast<double>(first) / static_cast<double>(first - second);
     }
 
     // Keeps a place on the contour from rounding up to the next edge.

@@ -31,6 +31,12 @@ double PlaceAlong(SYS_Point point, SYS_Point a, SYS_Point b)
            (dx * dx + dy * dy);
 }
 
+double CrossingPlace(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d)
+{
+    const Wide atA = Cross(c, d, a);
+    return static_cast<double>(atA) / static_cast<double>(atA - Cross(c, d, b));
+}
+
 bool IsNearSegment(SYS_Point point, SYS_Point a, SYS_Point b, double reach)
 {
     const double place = std::clamp(PlaceAlong(point, a, b), 0.0, 1.0);
@@ -41,9 +47,8 @@ bool IsNearSegment(SYS_Point point, SYS_Point a, SYS_Point b, double reach)
 
 bool AreSegmentsNear(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d, double reach)
 {
-    const bool cross = Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
-    return cross || IsNearSegment(a, c, d, reach) || IsNearSegment(b, c, d, reach) || IsNearSegment(c, a, b, reach) ||
-           IsNearSegment(d, a, b, reach);
+    return SegmentsCross(a, b, c, d) || IsNearSegment(a, c, d, reach) || IsNearSegment(b, c, d, reach) ||
+           IsNearSegment(c, a, b, reach) || IsNearSegment(d, a, b, reach);
 }
 
 bool SegmentMeetsBox(SYS_Point a, SYS_Point b, const DB_Box& box)

@@ -29,6 +29,16 @@ constexpr int Side(SYS_Point a, SYS_Point b, SYS_Point c)
     return (cross > 0) - (cross < 0);
 }
 
+// They have one point in common, and it is an end of neither. Segments that share an end, overlap along a line or
+// where one ends on the other only touch.
+constexpr bool SegmentsCross(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d)
+{
+    return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
+}
+
+// Where the segment from a to b meets the line through c and d: 0 at a, 1 at b.
+double CrossingPlace(SYS_Point a, SYS_Point b, SYS_Point c, SYS_Point d);
+
 constexpr DB_Box BoxOf(SYS_Point a, SYS_Point b)
 {
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};

@@ -31,6 +31,23 @@ Ring::Ring(std::span<const SYS_Point> vertices)
     }
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> Ring::FindCrossing() const
+{
+    for (std::size_t first = 0; first < vertices.size(); ++first)
+    {
+        const SYS_Point a = At(first);
+        const SYS_Point b = After(first);
+        std::size_t second = 0;
+        const auto crosses = [&](std::size_t edge) {
+            second = edge;
+            return edge > first && SegmentsCross(a, b, At(edge), After(edge));
+        };
+        if (AnyEdge(BoxOf(a, b), crosses))
+            return std::pair{first, second};
+    }
+    return std::nullopt;
+}
+
 bool Ring::Surrounds(SYS_Point point) const
 {
     if (!box.Holds({point, point}))

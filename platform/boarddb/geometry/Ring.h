@@ -2,7 +2,9 @@
 
 #include "boarddb/geometry/Primitives.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace boarddb
@@ -28,6 +30,10 @@ public:
     {
         return box.Meets(window) && AnyEdgeUnder(levels.size(), 0, window, test);
     }
+
+    // Two edges that cross: the first as early in the ring as any, the second the earliest that crosses it. Edges that
+    // only touch do not count.
+    std::optional<std::pair<std::size_t, std::size_t>> FindCrossing() const;
 
     // Either answer may come for a point on an edge.
     bool Surrounds(SYS_Point point) const;

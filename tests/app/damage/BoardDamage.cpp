@@ -1,5 +1,6 @@
 #include "BoardDamage.h"
 
+#include "boarddb/geometry/Ring.h"
 #include "support/BoardBuilder.h"
 
 #include <algorithm>
@@ -103,11 +104,11 @@ void DamageRing(Board& board, Dice& dice)
     BoardRing flat = ring;
     for (SYS_Point& point : flat)
         point.y = corner.y;
-    BoardRing crossed = ring;
-    std::swap(crossed.front(), dice.From(crossed));
+    BoardRing reordered = ring;
+    std::swap(reordered.front(), dice.From(reordered));
     BoardRing spiked = ring;
     spiked.push_back(OddPlace(corner, board, dice));
-    ring = dice.OneOf({BoardRing(3, corner), flat, crossed, spiked, AnyRing(board, dice)});
+    ring = dice.OneOf({BoardRing(3, corner), flat, reordered, spiked, AnyRing(board, dice)});
 }
 
 void AddBend(Board& board, Dice& dice)
@@ -226,6 +227,15 @@ void SnapToGrid(Board& board, Dice& dice)
         *point = {point->x / pitch * pitch, point->y / pitch * pitch};
 }
 
+// A board file must not hold a ring that crosses itself. Turning the run of edges between two that cross around makes
+// the ring shorter each time, so this ends, and keeps every corner.
+void Untangle(BoardRing& ring)
+{
+    while (const auto crossing = boarddb::Ring(ring).FindCrossing())
+        std::reverse(ring.begin() + static_cast<std::ptrdiff_t>(crossing->first) + 1,
+                     ring.begin() + static_cast<std::ptrdiff_t>(crossing->second) + 1);
+}
+
 } // namespace
 
 void DamageBoard(Board& board, Dice& dice)
@@ -236,5 +246,10 @@ void DamageBoard(Board& board, Dice& dice)
         dice.OneOf({MovePoint, MoveJunction, MoveJunction, DamageRing, AddBend, AddPath, AddArea,
                     DropOrRepeat<&Board::paths>, DropOrRepeat<&Board::vias>, DropOrRepeat<&Board::areas>, ChangeSize,
                     ChangeNet, ChangeLayer, ChangeStackUp, ChangeRoles, ofTheWhole})(board, dice);
+    }
+    for (BoardArea& area : board.areas)
+    {
+        Untangle(area.outline);
+        std::ranges::for_each(area.holes, Untangle);
     }
 }
