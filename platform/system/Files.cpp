@@ -25,6 +25,11 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+std::chrono::nanoseconds SinceEpoch(const timespec& time)
+{
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 std::error_code RequireRegularFile(const struct stat& status)
 {
     if (S_ISREG(status.st_mode))
@@ -155,9 +160,19 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path)
     struct stat status = {};
     if (stat(NativePath(path).c_str(), &status) != 0)
         return std::nullopt;
-    const auto lastAccess =
-        std::chrono::seconds(status.st_atim.tv_sec) + std::chrono::nanoseconds(status.st_atim.tv_nsec);
-    return FileAttributes{S_ISDIR(status.st_mode), lastAccess};
+    return FileAttributes{S_ISDIR(status.st_mode), SinceEpoch(status.st_atim)};
+}
+
+std::optional<FileVersion> GetFileVersion(const std::string& path, std::error_code& error)
+{
+    struct stat status = {};
+    if (stat(NativePath(path).c_str(), &status) != 0)
+    {
+        error = LastError();
+        return std::nullopt;
+    }
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, SinceEpoch(status.st_mtim),
+                       SinceEpoch(status.st_ctim)};
 }
 
 std::vector<std::string> ListFiles(const std::string& folder)

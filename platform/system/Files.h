@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,21 @@ struct FileAttributes
 
 // Nothing when there is no such file or folder.
 std::optional<FileAttributes> GetFileAttributes(const std::string& path);
+
+// Changes whenever the file is written or another takes its place.
+struct FileVersion
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::chrono::nanoseconds modified{};
+    std::chrono::nanoseconds changed{};
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// Of the file that a link points to. Nothing when there is none, and `error` says why.
+std::optional<FileVersion> GetFileVersion(const std::string& path, std::error_code& error);
 
 // The names of the files in a folder, without its subfolders, in the order of their bytes.
 std::vector<std::string> ListFiles(const std::string& folder);

@@ -105,6 +105,32 @@ TEST_F(Settings, OtherwiseTheSchemeLastUsedIsMarked)
     EXPECT_EQ(folder.Read("C.pre"), kMarked);
 }
 
+// A sparse file of a gigabyte would take half a minute and twice its size in memory for each key asked of it.
+TEST_F(Settings, ASchemeThatCannotBeReadIsNamedAndHoldsNoValues)
+{
+    WriteScheme("Plain", kMarked);
+    const std::string start = std::string(kMarked) + "[Cross Area]\nKneeFrequency=2e9\n";
+    std::filesystem::resize_file(folder.Write("huge.pre", start), std::uintmax_t{1} << 30);
+    mkfifo(folder.Path("pipe").c_str(), S_IRWXU);
+    std::filesystem::create_symlink(folder.Path("pipe"), folder.Path("pipe.pre"));
+    std::filesystem::create_symlink("/dev/zero", folder.Path("zero.pre"));
+    std::filesystem::create_symlink(folder.Path("none"), folder.Path("nowhere.pre"));
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(manager.SelectActiveScheme());
+    EXPECT_EQ(manager.GetActiveSchemeName(), "Plain");
+    manager.SetActiveScheme("huge");
+    EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 1e9);
+    EXPECT_EQ(manager.GetInt("Manager", "ActiveScheme"), 0);
+
+    const std::string passedOver = ", and is passed over: the built-in values serve in its place.\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning: The preference scheme \"huge\" is larger than 1 MiB" + passedOver +
+                  "Warning: The preference scheme \"nowhere\" cannot be read (No such file or directory)" + passedOver +
+                  "Warning: The preference scheme \"pipe\" is not a regular file" + passedOver +
+                  "Warning: The preference scheme \"zero\" is not a regular file" + passedOver);
+}
+
 TEST_F(Settings, TheTextEditorComesFromTheRegistryOnce)
 {
     setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);

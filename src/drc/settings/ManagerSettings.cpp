@@ -12,11 +12,6 @@ namespace
 
 constexpr std::size_t kLongestNumber = 15;
 
-bool IsMarkedActive(const std::string& file)
-{
-    return ParseInt(GetPrivateProfileString(kManagerSection, kActiveSchemeKey, file).value_or("")) != 0;
-}
-
 // Of several that were used at the same time, the first.
 std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std::string>& names)
 {
@@ -44,10 +39,15 @@ std::optional<std::string> CDRCManager::GetString(const std::string& section, co
 {
     if (section.empty() || key.empty())
         return std::nullopt;
-    if (std::optional<std::string> text = GetPrivateProfileString(section, key, activeSchemeFile);
-        text && !text->empty())
+    if (std::optional<std::string> text = schemeFiles.Read(activeSchemeFile).Get(section, key); text && !text->empty())
         return text;
     return std::optional<std::string>(FindDefaultSetting(section, key));
+}
+
+bool CDRCManager::IsMarkedActive(const std::string& name) const
+{
+    const ProfileText& scheme = schemeFiles.Read(GetSchemeFilePath(name));
+    return ParseInt(scheme.Get(kManagerSection, kActiveSchemeKey).value_or("")) != 0;
 }
 
 std::vector<std::string> CDRCManager::GetSchemeNames() const
@@ -83,7 +83,7 @@ bool CDRCManager::SelectActiveScheme()
 
     // Looking for the mark is itself an access, so the times are taken first.
     const std::string lastUsed = FindLastUsedScheme(*this, names);
-    std::erase_if(names, [this](const std::string& name) { return !IsMarkedActive(GetSchemeFilePath(name)); });
+    std::erase_if(names, [this](const std::string& name) { return !IsMarkedActive(name); });
     if (names.size() == 1)
     {
         SetActiveScheme(names.front());
