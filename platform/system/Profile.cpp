@@ -29,9 +29,9 @@ bool SameName(std::string_view a, std::string_view b)
     return std::ranges::equal(Trim(a), Trim(b), {}, fold, fold);
 }
 
-std::string ReadProfileFile(const std::filesystem::path& path, std::error_code& error)
+std::string ReadProfileFile(const std::filesystem::path& path, eLinks links, std::error_code& error)
 {
-    std::string text = ReadFileStart(path, kLargestProfile + 1, error);
+    std::string text = ReadFileStart(path, kLargestProfile + 1, error, links);
     if (text.size() > kLargestProfile)
         error = std::make_error_code(std::errc::file_too_large);
     return error ? std::string() : text;
@@ -40,7 +40,7 @@ std::string ReadProfileFile(const std::filesystem::path& path, std::error_code& 
 std::optional<std::string> ReadValue(const std::filesystem::path& path, std::string_view section, std::string_view key)
 {
     std::error_code error;
-    return ProfileText(ReadProfileFile(path, error)).Get(section, key);
+    return ProfileText(ReadProfileFile(path, LINKS_FOLLOWED, error)).Get(section, key);
 }
 
 std::string& ProgramRegistryKey()
@@ -102,7 +102,7 @@ ProfileText::Place ProfileText::Find(std::string_view section, std::string_view 
 
 ProfileText ReadProfile(const std::string& path, std::error_code& error)
 {
-    return ProfileText(ReadProfileFile(NativePath(path), error));
+    return ProfileText(ReadProfileFile(NativePath(path), LINKS_FOLLOWED, error));
 }
 
 std::optional<std::string> GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -120,12 +120,12 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path)
 {
     std::error_code error;
-    ProfileText profile(ReadProfileFile(NativePath(path), error));
+    ProfileText profile(ReadProfileFile(NativePath(path), LINKS_REFUSED, error));
     if (path.empty() || (error && error != std::errc::no_such_file_or_directory))
         return false;
     for (const ProfileEntry& entry : entries)
         profile.Set(entry);
-    return !ReplaceFile(NativePath(path), profile.GetText());
+    return !ReplaceRegularFile(NativePath(path), profile.GetText());
 }
 
 std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const std::string& name)

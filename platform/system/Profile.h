@@ -54,8 +54,8 @@ ProfileText ReadProfile(const std::string& path, std::error_code& error);
 std::optional<std::string> GetPrivateProfileString(const std::string& section, const std::string& key,
                                                    const std::string& path);
 
-// Makes the file, the section and the key as needed, and keeps all else that the file holds.
-// False when the file cannot be read or written: it is then as it was.
+// Makes the file, the section and the key as needed, and keeps all else that the file holds. A link at the path is
+// never written through. False when the file cannot be read or written, or is a link: it is then as it was.
 [[nodiscard]] bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                              const std::string& value, const std::string& path);
 

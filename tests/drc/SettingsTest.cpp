@@ -131,6 +131,20 @@ TEST_F(Settings, ASchemeThatCannotBeReadIsNamedAndHoldsNoValues)
                   "Warning: The preference scheme \"zero\" is not a regular file" + passedOver);
 }
 
+TEST_F(Settings, TheMarkIsNeverWrittenThroughALink)
+{
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.Write("outside.ini", "[Cross Area]\nKneeFrequency=2e9\n");
+    std::filesystem::create_symlink(outside, folder.Path("Linked.pre"));
+
+    ASSERT_TRUE(manager.SelectActiveScheme());
+
+    EXPECT_EQ(manager.GetActiveSchemeName(), "Linked");
+    EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 2e9);
+    EXPECT_EQ(elsewhere.Read("outside.ini"), "[Cross Area]\nKneeFrequency=2e9\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("Linked.pre")));
+}
+
 TEST_F(Settings, TheTextEditorComesFromTheRegistryOnce)
 {
     setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
