@@ -3,6 +3,7 @@
 #include "drc/DRCManager.h"
 #include "drc/support/FileExists.h"
 #include "support/TemporaryFolder.h"
+#include "system/String.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -143,6 +144,35 @@ TEST_F(Settings, TheMarkIsNeverWrittenThroughALink)
     EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 2e9);
     EXPECT_EQ(elsewhere.Read("outside.ini"), "[Cross Area]\nKneeFrequency=2e9\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("Linked.pre")));
+}
+
+// Such a name would lead out of the folder, or to the folder itself.
+TEST_F(Settings, ANameWithASlashOrOfDotsIsNoScheme)
+{
+    const std::string inner = folder.Path("a/b") + '\\';
+    std::filesystem::create_directories(NativePath(inner));
+    const DRCInitBlock block{inner.c_str(), "second"};
+    manager.Init(&host, &block);
+    const char* const passedOver[] = {"...pre", "..\\..\\outside.pre", "..pre", "x\\y.pre"};
+    for (const char* name : passedOver)
+        folder.Write(std::string("a/b/") + name, "");
+    folder.Write("a/b/Plain.pre", "");
+    // The file that the first name leads to, as the one used last.
+    const timespec later[] = {{2'000'000'000, 0}, {0, UTIME_OMIT}};
+    utimensat(AT_FDCWD, folder.Write("outside.pre", "").c_str(), later, 0);
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(manager.SelectActiveScheme());
+    EXPECT_THAT(manager.GetSchemeNames(), ElementsAre("Plain"));
+    EXPECT_EQ(manager.GetActiveSchemeName(), "Plain");
+    EXPECT_EQ(folder.Read("outside.pre"), "");
+
+    std::string warnings;
+    for (const char* name : passedOver)
+        warnings += Format("Warning: The file \"%s\" in the preferences folder is passed over: the name of a "
+                           "preference scheme holds no slash or backslash, and is neither \".\" nor \"..\".\n",
+                           name);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), warnings);
 }
 
 TEST_F(Settings, TheTextEditorComesFromTheRegistryOnce)

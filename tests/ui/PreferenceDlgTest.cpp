@@ -149,7 +149,7 @@ TEST_F(PreferenceDlg, SaveAsAsksUntilTheNameIsANewFileInTheFolder)
         EXPECT_FALSE(dialog->GetDlgItem(IDC_DELETE_SCHEME)->IsWindowEnabled());
         Enter(kVoidSize, "3");
         module.preferences.Write("Unlisted.pre", "[Other]\n");
-        PressAndName(IDC_SAVE_AS, {"", "Default", "Unlisted", "../Out", "a\\b", "a\tb", "A new one"});
+        PressAndName(IDC_SAVE_AS, {"", "Default", "Unlisted", "../Out", "a\\b", "a\tb", "..", "A new one"});
         EXPECT_EQ(ShownScheme(), "A new one");
         EXPECT_TRUE(dialog->GetDlgItem(IDC_DELETE_SCHEME)->IsWindowEnabled());
         PressAndName(IDC_SAVE_AS, {});

@@ -55,8 +55,13 @@ std::vector<std::string> CDRCManager::GetSchemeNames() const
     std::vector<std::string> names;
     for (const std::string& file : ListFiles(prefsDir))
     {
-        if (file.size() > kSchemeExtension.size() && file.ends_with(kSchemeExtension))
-            names.push_back(file.substr(0, file.size() - kSchemeExtension.size()));
+        if (file.size() <= kSchemeExtension.size() || !file.ends_with(kSchemeExtension))
+            continue;
+        std::string name = file.substr(0, file.size() - kSchemeExtension.size());
+        if (IsSchemeName(name))
+            names.push_back(std::move(name));
+        else
+            schemeFiles.PassOver(file);
     }
     std::ranges::sort(names);
     return names;

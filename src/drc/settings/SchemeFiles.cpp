@@ -44,6 +44,13 @@ const ProfileText& CSchemeFiles::Read(const std::string& path)
     return found->second.profile;
 }
 
+void CSchemeFiles::PassOver(const std::string& fileName)
+{
+    TellOnce(fileName, Format("The file \"%s\" in the preferences folder is passed over: the name of a preference "
+                              "scheme holds no slash or backslash, and is neither \".\" nor \"..\".",
+                              fileName.c_str()));
+}
+
 void CSchemeFiles::TellOfUnreadable(const std::string& path, const std::error_code& error)
 {
     const std::string name = NativePath(path).stem();

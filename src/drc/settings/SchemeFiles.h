@@ -20,6 +20,8 @@ public:
 
     // Empty for a file that cannot be read, and for a path, or an empty one, at which there is nothing at all.
     const ProfileText& Read(const std::string& path);
+    // For a file of the folder whose name makes no scheme.
+    void PassOver(const std::string& fileName);
     // From now on the user is told again of each file.
     void ForgetWarnings() { told.clear(); }
 

@@ -61,8 +61,8 @@ ProfileEntry ActiveMark(bool active)
 
 bool IsFileName(const std::string& name)
 {
-    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
-    return !name.empty() && std::none_of(name.begin(), name.end(), isForbidden);
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
+    return IsSchemeName(name) && std::none_of(name.begin(), name.end(), isControl);
 }
 
 } // namespace
