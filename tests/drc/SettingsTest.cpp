@@ -53,13 +53,15 @@ TEST_F(Settings, WithoutASchemeTheDefaultsAnswer)
 
 TEST_F(Settings, TheActiveSchemeIsReadAtEveryCall)
 {
-    WriteScheme("Fast", "[cross area]\nkneefrequency=2.5e9\nRefLength=\nGapWidth=wide\nOwn=12345678901234567\n");
+    WriteScheme("Fast", "[cross area]\nkneefrequency=2.5e9\nRefLength=\nGapWidth=wide\nOwn=12345678901234567\n"
+                        "VoidSize=2.000000000000000e-02\n");
     ASSERT_TRUE(manager.SelectActiveScheme());
 
     EXPECT_EQ(manager.GetDouble("Cross Area", "KneeFrequency"), 2.5e9);
     EXPECT_EQ(manager.GetDouble("Cross Area", "RefLength"), 0.003);
     EXPECT_EQ(manager.GetDouble("Cross Area", "GapWidth"), 0);
-    EXPECT_EQ(manager.GetDouble("Cross Area", "Own"), 123456789012345.0);
+    EXPECT_EQ(manager.GetDouble("Cross Area", "Own"), 12345678901234567.0);
+    EXPECT_EQ(manager.GetDouble("Cross Area", "VoidSize"), 0.02);
     EXPECT_EQ(manager.GetString("Cross Area", "Own"), "12345678901234567");
 
     WriteScheme("Fast", "[Cross Area]\nKneeFrequency=3e9\n");

@@ -10,8 +10,6 @@
 namespace
 {
 
-constexpr std::size_t kLongestNumber = 15;
-
 // Of several that were used at the same time, the first.
 std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std::string>& names)
 {
@@ -26,13 +24,13 @@ std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std
 std::optional<int> CDRCManager::GetInt(const std::string& section, const std::string& key) const
 {
     const std::optional<std::string> text = GetString(section, key);
-    return text ? std::optional(ParseInt(text->substr(0, kLongestNumber))) : std::nullopt;
+    return text ? std::optional(ParseInt(*text)) : std::nullopt;
 }
 
 std::optional<double> CDRCManager::GetDouble(const std::string& section, const std::string& key) const
 {
     const std::optional<std::string> text = GetString(section, key);
-    return text ? std::optional(ParseDouble(text->substr(0, kLongestNumber))) : std::nullopt;
+    return text ? std::optional(ParseDouble(*text)) : std::nullopt;
 }
 
 std::optional<std::string> CDRCManager::GetString(const std::string& section, const std::string& key) const
