@@ -25,6 +25,11 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+std::chrono::nanoseconds SinceEpoch(const timespec& time)
+{
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 std::error_code RequireRegularFile(const struct stat& status)
 {
     if (S_ISREG(status.st_mode))
@@ -155,9 +160,19 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path)
     struct stat status = {};
     if (stat(NativePath(path).c_str(), &status) != 0)
         return std::nullopt;
-    const auto lastAccess =
-        std::chrono::seconds(status.st_atim.tv_sec) + std::chrono::nanoseconds(status.st_atim.tv_nsec);
-    return FileAttributes{S_ISDIR(status.st_mode), lastAccess};
+    return FileAttributes{S_ISDIR(status.st_mode), SinceEpoch(status.st_atim)};
+}
+
+std::optional<FileVersion> GetFileVersion(const std::string& path, std::error_code& error)
+{
+    struct stat status = {};
+    if (stat(NativePath(path).c_str(), &status) != 0)
+    {
+        error = LastError();
+        return std::nullopt;
+    }
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, SinceEpoch(status.st_mtim),
+                       SinceEpoch(status.st_ctim)};
 }
 
 std::vector<std::string> ListFiles(const std::string& folder)
@@ -178,10 +193,10 @@ std::string ReadWholeFile(const fs::path& path, std::error_code& error)
     return ReadFileStart(path, std::string().max_size(), error);
 }
 
-std::string ReadFileStart(const fs::path& path, std::size_t most, std::error_code& error)
+std::string ReadFileStart(const fs::path& path, std::size_t most, std::error_code& error, eLinks links)
 {
     // Without O_NONBLOCK, a named pipe would not even open.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == LINKS_REFUSED ? O_NOFOLLOW : 0));
     if (file < 0)
     {
         error = LastError();
@@ -202,18 +217,25 @@ std::string DescribeReadError(const std::error_code& error)
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view content)
 {
-    const fs::path target = FollowLinks(path);
+    return ReplaceRegularFile(FollowLinks(path), content);
+}
+
+// The rename puts the new file in the place of a link that appears meanwhile, and never writes through it.
+std::error_code ReplaceRegularFile(const fs::path& path, std::string_view content)
+{
     std::optional<struct stat> old;
-    if (struct stat status = {}; stat(target.c_str(), &status) == 0)
+    if (struct stat status = {}; lstat(path.c_str(), &status) == 0)
     {
+        if (S_ISLNK(status.st_mode))
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
         if (const std::error_code error = RequireRegularFile(status))
             return error;
-        if (access(target.c_str(), W_OK) != 0)
+        if (access(path.c_str(), W_OK) != 0)
             return LastError();
         old = status;
     }
 
-    return PutNewFile(target, content, old);
+    return PutNewFile(path, content, old);
 }
 
 std::error_code ReplaceWithNewFile(const fs::path& path, std::string_view content)

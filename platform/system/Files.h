@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,14 +21,37 @@ struct FileAttributes
 // Nothing when there is no such file or folder.
 std::optional<FileAttributes> GetFileAttributes(const std::string& path);
 
+// Changes whenever the file is written or another takes its place.
+struct FileVersion
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::chrono::nanoseconds modified{};
+    std::chrono::nanoseconds changed{};
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// Of the file that a link points to. Nothing when there is none, and `error` says why.
+std::optional<FileVersion> GetFileVersion(const std::string& path, std::error_code& error);
+
 // The names of the files in a folder, without its subfolders, in the order of their bytes.
 std::vector<std::string> ListFiles(const std::string& folder);
 
 // Empty on failure, and `error` says why. Only a regular file is read: a named pipe, a device or /dev/zero is refused
 // at once, where it would be waited for, or read until memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+// Whether a link at a file's name is followed, or refused with too_many_symbolic_link_levels.
+enum eLinks
+{
+    LINKS_FOLLOWED,
+    LINKS_REFUSED
+};
+
 // The same, but no more than the first `most` bytes.
-std::string ReadFileStart(const std::filesystem::path& path, std::size_t most, std::error_code& error);
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t most, std::error_code& error,
+                          eLinks links = LINKS_FOLLOWED);
 
 // Why ReadWholeFile read nothing, as a user is told it after the file's name.
 std::string DescribeReadError(const std::error_code& error);
@@ -36,6 +60,9 @@ std::string DescribeReadError(const std::error_code& error);
 // permissions and, where the process may set them, its owner and group; a link to it stays a link. A read-only file
 // is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+// The same, but a link at that name is refused and the file it points to stays as it was.
+[[nodiscard]] std::error_code ReplaceRegularFile(const std::filesystem::path& path, std::string_view content);
 
 // The same, but a link at that name is replaced by the new file and not followed, and the file is new: it keeps
 // nothing of the old one.

@@ -29,79 +29,18 @@ bool SameName(std::string_view a, std::string_view b)
     return std::ranges::equal(Trim(a), Trim(b), {}, fold, fold);
 }
 
-// The text of a profile file, changed in place so that its comments and its layout stay.
-class ProfileText
+std::string ReadProfileFile(const std::filesystem::path& path, eLinks links, std::error_code& error)
 {
-public:
-    explicit ProfileText(std::string text) : text(std::move(text)) {}
-
-    const std::string& GetText() const { return text; }
-
-    std::optional<std::string> Get(std::string_view section, std::string_view key) const
-    {
-        const Place place = Find(section, key);
-        if (!place.value)
-            return std::nullopt;
-        return std::string(Unquote(Trim(*place.value)));
-    }
-
-    void Set(const ProfileEntry& entry)
-    {
-        const std::string lineEnd = text.find("\r\n") == std::string::npos ? "\n" : "\r\n";
-        if (!text.empty() && !text.ends_with('\n'))
-            text += lineEnd;
-
-        const Place place = Find(entry.section, entry.key);
-        const std::string line = entry.key + '=' + entry.value + lineEnd;
-        if (place.value)
-            text.replace(place.value->data() - text.data(), place.value->size(), entry.value + lineEnd);
-        else if (place.sectionEnd)
-            text.insert(*place.sectionEnd, line);
-        else
-            text += '[' + entry.section + ']' + lineEnd + line;
-    }
-
-private:
-    struct Place
-    {
-        // From the equals sign to the start of the next line.
-        std::optional<std::string_view> value;
-        // Behind the section's last key.
-        std::optional<std::size_t> sectionEnd;
-    };
-
-    Place Find(std::string_view section, std::string_view key) const
-    {
-        Place place;
-        bool inSection = false;
-        for (std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0; at < text.size();)
-        {
-            const std::size_t next = std::min(text.find('\n', at), text.size() - 1) + 1;
-            const std::string_view line = std::string_view(text).substr(at, next - at);
-            const std::string_view content = Trim(line);
-            const std::size_t equals = line.find('=');
-            at = next;
-
-            if (content.starts_with('['))
-                inSection = SameName(content.substr(1, content.find(']') - 1), section);
-            else if (content.starts_with(';') || equals == std::string_view::npos)
-                continue;
-            else if (inSection && SameName(line.substr(0, equals), key))
-                return {line.substr(equals + 1), next};
-
-            if (inSection)
-                place.sectionEnd = next;
-        }
-        return place;
-    }
-
-    std::string text;
-};
+    std::string text = ReadFileStart(path, kLargestProfile + 1, error, links);
+    if (text.size() > kLargestProfile)
+        error = std::make_error_code(std::errc::file_too_large);
+    return error ? std::string() : text;
+}
 
 std::optional<std::string> ReadValue(const std::filesystem::path& path, std::string_view section, std::string_view key)
 {
     std::error_code error;
-    return ProfileText(ReadWholeFile(path, error)).Get(section, key);
+    return ProfileText(ReadProfileFile(path, LINKS_FOLLOWED, error)).Get(section, key);
 }
 
 std::string& ProgramRegistryKey()
@@ -111,6 +50,60 @@ std::string& ProgramRegistryKey()
 }
 
 } // namespace
+
+std::optional<std::string> ProfileText::Get(std::string_view section, std::string_view key) const
+{
+    const Place place = Find(section, key);
+    if (!place.value)
+        return std::nullopt;
+    return std::string(Unquote(Trim(*place.value)));
+}
+
+void ProfileText::Set(const ProfileEntry& entry)
+{
+    const std::string lineEnd = text.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+    if (!text.empty() && !text.ends_with('\n'))
+        text += lineEnd;
+
+    const Place place = Find(entry.section, entry.key);
+    const std::string line = entry.key + '=' + entry.value + lineEnd;
+    if (place.value)
+        text.replace(place.value->data() - text.data(), place.value->size(), entry.value + lineEnd);
+    else if (place.sectionEnd)
+        text.insert(*place.sectionEnd, line);
+    else
+        text += '[' + entry.section + ']' + lineEnd + line;
+}
+
+ProfileText::Place ProfileText::Find(std::string_view section, std::string_view key) const
+{
+    Place place;
+    bool inSection = false;
+    for (std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0; at < text.size();)
+    {
+        const std::size_t next = std::min(text.find('\n', at), text.size() - 1) + 1;
+        const std::string_view line = std::string_view(text).substr(at, next - at);
+        const std::string_view content = Trim(line);
+        const std::size_t equals = line.find('=');
+        at = next;
+
+        if (content.starts_with('['))
+            inSection = SameName(content.substr(1, content.find(']') - 1), section);
+        else if (content.starts_with(';') || equals == std::string_view::npos)
+            continue;
+        else if (inSection && SameName(line.substr(0, equals), key))
+            return {line.substr(equals + 1), next};
+
+        if (inSection)
+            place.sectionEnd = next;
+    }
+    return place;
+}
+
+ProfileText ReadProfile(const std::string& path, std::error_code& error)
+{
+    return ProfileText(ReadProfileFile(NativePath(path), LINKS_FOLLOWED, error));
+}
 
 std::optional<std::string> GetPrivateProfileString(const std::string& section, const std::string& key,
                                                    const std::string& path)
@@ -127,12 +120,12 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 bool WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const std::string& path)
 {
     std::error_code error;
-    ProfileText profile(ReadWholeFile(NativePath(path), error));
+    ProfileText profile(ReadProfileFile(NativePath(path), LINKS_REFUSED, error));
     if (path.empty() || (error && error != std::errc::no_such_file_or_directory))
         return false;
     for (const ProfileEntry& entry : entries)
         profile.Set(entry);
-    return !ReplaceFile(NativePath(path), profile.GetText());
+    return !ReplaceRegularFile(NativePath(path), profile.GetText());
 }
 
 std::optional<std::string> ReadRegistryValue(const std::string& keyPath, const std::string& name)

@@ -72,6 +72,7 @@ bool CDRCManager::Open(bool detachOnly)
     LoadLayout();
     ShowWindow();
     toldOfValues.clear();
+    schemeFiles.ForgetWarnings();
     if (!SelectActiveScheme())
     {
         MessageBox(dialog ? dialog->GetWnd() : nullptr, "DRC preferences file not found!", "Warning",
@@ -102,11 +103,14 @@ void CDRCManager::TellOfPassedOverValues(const std::vector<SchemeKey>& keys)
     }
     if (list.empty())
         return;
-    MessageBox(dialog ? dialog->GetWnd() : nullptr,
-               Format("The preference scheme \"%s\" has values that no rule can hold, and the built-in ones are "
-                      "taken in their place: %s.",
-                      activeSchemeName.c_str(), list.c_str()),
-               "Warning", MB_OK | MB_ICONEXCLAMATION);
+    Warn(Format("The preference scheme \"%s\" has values that no rule can hold, and the built-in ones are taken in "
+                "their place: %s.",
+                activeSchemeName.c_str(), list.c_str()));
+}
+
+void CDRCManager::Warn(const std::string& text) const
+{
+    MessageBox(dialog ? dialog->GetWnd() : nullptr, text, "Warning", MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CDRCManager::GenerateDRCDatabaseID()

@@ -2,6 +2,7 @@
 
 #include "drc/ManagerWindow.h"
 #include "drc/ProgressProxy.h"
+#include "drc/settings/SchemeFiles.h"
 #include "drc/settings/Schemes.h"
 #include "host/Manager.h"
 #include "host/RuleHandles.h"
@@ -54,7 +55,7 @@ public:
     void SetProgressMessage(const std::string& text, bool checkCancel);
     void SetProgressPercent(int percent, bool checkCancel);
 
-    // Each call reads the scheme's file anew.
+    // A scheme's file is read again only once it has changed.
     std::optional<int> GetInt(const std::string& section, const std::string& key) const override;
     std::optional<double> GetDouble(const std::string& section, const std::string& key) const override;
     std::optional<std::string> GetString(const std::string& section, const std::string& key) const override;
@@ -84,6 +85,8 @@ private:
     void ShowWindow();
     // Of each value of a scheme once for each opening of the window.
     void TellOfPassedOverValues(const std::vector<SchemeKey>& keys);
+    void Warn(const std::string& text) const;
+    bool IsMarkedActive(const std::string& name) const;
 
     ManagerWindowFactory windowFactory;
     ProgressFactorySource progressSource;
@@ -105,4 +108,6 @@ private:
     std::string activeSchemeName;
     std::string activeSchemeFile;
     std::set<std::string> toldOfValues;
+    // Reading a value is no change to the manager, though it may read a file and warn of it.
+    mutable CSchemeFiles schemeFiles{[this](const std::string& text) { Warn(text); }};
 };

@@ -126,6 +126,11 @@ TEST(Profile, AFailedWriteIsReported)
 {
     const TemporaryFolder folder;
     mkfifo(folder.Path("pipe").c_str(), S_IRWXU);
-    for (const std::string& path : {folder.Path("none/a.ini"), folder.Path(), folder.Path("pipe"), std::string()})
+    // Nor is a link written through.
+    const std::string elsewhere = folder.Write("elsewhere/a.ini", "[A]\n");
+    std::filesystem::create_symlink(elsewhere, folder.Path("link.ini"));
+    for (const std::string& path :
+         {folder.Path("none/a.ini"), folder.Path(), folder.Path("pipe"), folder.Path("link.ini"), std::string()})
         EXPECT_FALSE(WritePrivateProfileString("A", "One", "1", path)) << path;
+    EXPECT_EQ(folder.Read("elsewhere/a.ini"), "[A]\n");
 }

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <span>
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -87,6 +88,12 @@ protected:
         return GetPrivateProfileString(section, key, PathOf(scheme)).value_or("absent");
     }
 
+    void ExpectStored(std::span<const std::array<const char*, 3>> expected) const
+    {
+        for (const auto& [section, key, value] : expected)
+            EXPECT_EQ(Stored("Default", section, key), value) << section << " " << key;
+    }
+
     CApplication application{APP_INTERACTIVE};
     OpenModule module{
         BoardBuilder::TwoLayers(), {}, [](CDRCManager& manager) { return std::make_unique<CDRCManagerDlg>(manager); }};
@@ -115,13 +122,53 @@ TEST_F(PreferenceDlg, ApplyWritesTheValuesInTheirStoredUnits)
                                                    {"Cross Area", "GapWidthAuto", "1"},
                                                    {"Cross Area", "KneeFrequencyAuto", "1"},
                                                    {"Proper Reference", "KneeFrequencyAuto", "0"},
-                                                   {"Diff Net Proper Reference", "RefCurrent", "1.000000e-01"},
+                                                   {"Diff Net Proper Reference", "RefCurrent", "0.1"},
                                                    {"TWFS", "MaxHomogDiff", "0.000000e+00"},
                                                    {"TWFS", "AccuracyAuto", "absent"},
                                                    {"TraceModeler", "TraceAngleLimit", "7"},
-                                                   {"TraceModeler", "MinAreaLength", "2.500000e-04"}};
-    for (const auto& [section, key, value] : expected)
-        EXPECT_EQ(Stored("Default", section, key), value) << section << " " << key;
+                                                   {"TraceModeler", "MinAreaLength", "0.000254"}};
+    ExpectStored(expected);
+}
+
+// A row holds no value that the module would pass over, and one that the user leaves alone is written back as it was,
+// not as its two decimals.
+TEST_F(PreferenceDlg, ARowRefusesWhatNoRuleCanHoldAndKeepsWhatIsNotEdited)
+{
+    const std::array<const char*, 3> stored[] = {{"Proper Reference", "KneeFrequency", "4e6"},
+                                                 {"Cross Area", "AntiPadSize", "4e-6"},
+                                                 {"TWFS", "Accuracy", "1e9"},
+                                                 {"Diff Net Proper Reference", "KneeFrequency", "1e300"},
+                                                 {"Cross Area", "KneeFrequency", "nan"},
+                                                 {"Cross Area", "VoidSize", "-inf"}};
+    for (const auto& [section, key, value] : stored)
+        module.SetPreference(section, key, value);
+    Edit(IDOK, [&] {
+        EXPECT_EQ(grid->GetValue("Proper Reference defaults", "Knee Frequency").text, "0.00");
+        EXPECT_EQ(grid->GetValue("Diff Net Proper Reference defaults", "Knee Frequency").text, "1.00e+291");
+        EXPECT_EQ(Shown("Knee Frequency"), "1.00");
+        EXPECT_EQ(Shown(kVoidSize), "50.00");
+        for (const char* refused : {"nan", "-inf", "0", "-2", "abc"})
+            Enter("Min Reference Length", refused);
+        Enter("Min Ref Current Amount", "150");
+        Enter("Max. Homog. Difference", "inf");
+        user::SaveScreenshot(*dialog, "preferences-refused");
+        EXPECT_EQ(Shown("Min Reference Length"), "3.00");
+        EXPECT_EQ(Shown("Min Ref Current Amount"), "20.00");
+        Enter("Coupling Distance", "1.5");
+    });
+
+    const std::array<const char*, 3> expected[] = {{"Proper Reference", "KneeFrequency", "4e6"},
+                                                   {"Cross Area", "AntiPadSize", "4e-6"},
+                                                   {"TWFS", "Accuracy", "1e9"},
+                                                   {"Diff Net Proper Reference", "KneeFrequency", "1e300"},
+                                                   {"Cross Area", "KneeFrequency", "1.0e+9"},
+                                                   {"Cross Area", "VoidSize", "0.05"},
+                                                   {"Proper Reference", "RefLength", "0.003"},
+                                                   {"Proper Reference", "RefLengthAuto", "1"},
+                                                   {"Proper Reference", "RefCurrent", "0.2"},
+                                                   {"TWFS", "MaxHomogDiff", "0.1"},
+                                                   {"TraceModeler", "CouplingDist", "1.500000e-03"}};
+    ExpectStored(expected);
 }
 
 TEST_F(PreferenceDlg, EveryKeyIsOneThatTheModuleKnows)
@@ -149,7 +196,7 @@ TEST_F(PreferenceDlg, SaveAsAsksUntilTheNameIsANewFileInTheFolder)
         EXPECT_FALSE(dialog->GetDlgItem(IDC_DELETE_SCHEME)->IsWindowEnabled());
         Enter(kVoidSize, "3");
         module.preferences.Write("Unlisted.pre", "[Other]\n");
-        PressAndName(IDC_SAVE_AS, {"", "Default", "Unlisted", "../Out", "a\\b", "a\tb", "A new one"});
+        PressAndName(IDC_SAVE_AS, {"", "Default", "Unlisted", "../Out", "a\\b", "a\tb", "..", "A new one"});
         EXPECT_EQ(ShownScheme(), "A new one");
         EXPECT_TRUE(dialog->GetDlgItem(IDC_DELETE_SCHEME)->IsWindowEnabled());
         PressAndName(IDC_SAVE_AS, {});

@@ -65,6 +65,17 @@ const RuleParam* RuleKind::FindParam(eRuleParam id) const
     return found == params.end() ? nullptr : &*found;
 }
 
+const RuleParam* FindSchemeParam(std::string_view section, std::string_view key)
+{
+    for (const RuleKind& kind : kKinds)
+    {
+        const auto found = std::ranges::find(kind.params, key, &RuleParam::schemeKey);
+        if (kind.schemeSection == section && found != kind.params.end())
+            return &*found;
+    }
+    return nullptr;
+}
+
 const RuleKind* FindRuleKind(int type)
 {
     return type >= 1 && type <= kRuleKindCount ? &GetRuleKind(static_cast<eDRCRuleType>(type)) : nullptr;

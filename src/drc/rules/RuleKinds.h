@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 // What the five kinds of rule are made of. The wrappers, the records and the dialogs all go by these tables.
 
@@ -69,6 +70,9 @@ struct RuleKind
 };
 
 constexpr int kRuleKindCount = 5;
+
+// The parameter that a scheme keeps under the key in a kind's section; null for none.
+const RuleParam* FindSchemeParam(std::string_view section, std::string_view key);
 
 // Null for a type that is none of the five.
 const RuleKind* FindRuleKind(int type);

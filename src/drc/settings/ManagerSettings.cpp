@@ -10,13 +10,6 @@
 namespace
 {
 
-constexpr std::size_t kLongestNumber = 15;
-
-bool IsMarkedActive(const std::string& file)
-{
-    return ParseInt(GetPrivateProfileString(kManagerSection, kActiveSchemeKey, file).value_or("")) != 0;
-}
-
 // Of several that were used at the same time, the first.
 std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std::string>& names)
 {
@@ -31,23 +24,28 @@ std::string FindLastUsedScheme(const CDRCManager& manager, const std::vector<std
 std::optional<int> CDRCManager::GetInt(const std::string& section, const std::string& key) const
 {
     const std::optional<std::string> text = GetString(section, key);
-    return text ? std::optional(ParseInt(text->substr(0, kLongestNumber))) : std::nullopt;
+    return text ? std::optional(ParseInt(*text)) : std::nullopt;
 }
 
 std::optional<double> CDRCManager::GetDouble(const std::string& section, const std::string& key) const
 {
     const std::optional<std::string> text = GetString(section, key);
-    return text ? std::optional(ParseDouble(text->substr(0, kLongestNumber))) : std::nullopt;
+    return text ? std::optional(ParseDouble(*text)) : std::nullopt;
 }
 
 std::optional<std::string> CDRCManager::GetString(const std::string& section, const std::string& key) const
 {
     if (section.empty() || key.empty())
         return std::nullopt;
-    if (std::optional<std::string> text = GetPrivateProfileString(section, key, activeSchemeFile);
-        text && !text->empty())
+    if (std::optional<std::string> text = schemeFiles.Read(activeSchemeFile).Get(section, key); text && !text->empty())
         return text;
     return std::optional<std::string>(FindDefaultSetting(section, key));
+}
+
+bool CDRCManager::IsMarkedActive(const std::string& name) const
+{
+    const ProfileText& scheme = schemeFiles.Read(GetSchemeFilePath(name));
+    return ParseInt(scheme.Get(kManagerSection, kActiveSchemeKey).value_or("")) != 0;
 }
 
 std::vector<std::string> CDRCManager::GetSchemeNames() const
@@ -55,8 +53,13 @@ std::vector<std::string> CDRCManager::GetSchemeNames() const
     std::vector<std::string> names;
     for (const std::string& file : ListFiles(prefsDir))
     {
-        if (file.size() > kSchemeExtension.size() && file.ends_with(kSchemeExtension))
-            names.push_back(file.substr(0, file.size() - kSchemeExtension.size()));
+        if (file.size() <= kSchemeExtension.size() || !file.ends_with(kSchemeExtension))
+            continue;
+        std::string name = file.substr(0, file.size() - kSchemeExtension.size());
+        if (IsSchemeName(name))
+            names.push_back(std::move(name));
+        else
+            schemeFiles.PassOver(file);
     }
     std::ranges::sort(names);
     return names;
@@ -83,7 +86,7 @@ bool CDRCManager::SelectActiveScheme()
 
     // Looking for the mark is itself an access, so the times are taken first.
     const std::string lastUsed = FindLastUsedScheme(*this, names);
-    std::erase_if(names, [this](const std::string& name) { return !IsMarkedActive(GetSchemeFilePath(name)); });
+    std::erase_if(names, [this](const std::string& name) { return !IsMarkedActive(name); });
     if (names.size() == 1)
     {
         SetActiveScheme(names.front());

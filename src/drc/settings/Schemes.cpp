@@ -68,6 +68,11 @@ constexpr DefaultSetting kDefaults[] = {
 
 } // namespace
 
+bool IsSchemeName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::optional<std::string_view> FindDefaultSetting(std::string_view section, std::string_view key)
 {
     for (const DefaultSetting& setting : kDefaults)

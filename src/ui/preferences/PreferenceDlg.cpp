@@ -1,6 +1,7 @@
 #include "ui/preferences/PreferenceDlg.h"
 
 #include "drc/DRCManager.h"
+#include "drc/rules/RuleKinds.h"
 #include "drc/settings/Schemes.h"
 #include "drc/support/FatalError.h"
 #include "drc/support/FileExists.h"
@@ -11,6 +12,7 @@
 #include "window/dialogs/MessageBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -29,24 +31,39 @@ DialogTemplate Layout()
              {IDCANCEL, CONTROL_BUTTON, "Cancel", {255, 139, 50, 14}}}};
 }
 
-std::string ReadText(const iDRCSettings& settings, const char* section, const Preference& preference)
+// In the shown units: for a rule's parameter what a rule can hold, for any other real a finite number.
+std::function<bool(double)> GetAcceptedValues(const PreferenceGroup& group, const Preference& preference)
 {
+    const double scale = preference.unit.scale;
     if (preference.unit.isInteger)
-    {
-        const std::optional<int> value = settings.GetInt(section, preference.key);
-        return value ? Format("%d", *value) : "";
-    }
-    const std::optional<double> value = settings.GetDouble(section, preference.key);
-    return value ? Format("%.2f", *value / preference.unit.scale) : "";
+        return {};
+    if (const RuleParam* param = FindSchemeParam(group.section, preference.key))
+        return [param, scale](double shown) { return param->IsUsable(shown * scale); };
+    return [scale](double shown) { return std::isfinite(shown * scale); };
 }
 
-PreferenceValue ReadValue(const iDRCSettings& settings, const PreferenceGroup& group, const Preference& preference)
+// The scheme's own text, as an untouched row writes it back; the built-in one in place of a value that the row refuses,
+// which the module passes over too.
+std::string ReadStoredText(const iDRCSettings& settings, const PreferenceGroup& group, const Preference& preference)
+{
+    const std::string text = settings.GetString(group.section, preference.key).value_or("");
+    const std::function<bool(double)> accepts = GetAcceptedValues(group, preference);
+    if (!accepts || accepts(ParseDouble(text) / preference.unit.scale))
+        return text;
+    return std::string(FindDefaultSetting(group.section, preference.key).value_or(""));
+}
+
+PreferenceValue MakeValue(const iDRCSettings& settings, const PreferenceGroup& group, const Preference& preference,
+                          const std::string& stored)
 {
     using enum PreferenceValue::eKind;
     int kind = preference.unit.isInteger ? PREF_INTEGER : PREF_REAL;
     if (group.hasAutoKeys)
         kind |= PREF_HAS_AUTO | (settings.GetInt(group.section, preference.GetAutoKey()).value_or(0) ? PREF_AUTO : 0);
-    return {group.label, preference.label, kind, ReadText(settings, group.section, preference), preference.unit.text};
+    const std::string shown = stored.empty() || preference.unit.isInteger
+                                  ? stored
+                                  : Format("%.17g", ParseDouble(stored) / preference.unit.scale);
+    return {group.label, preference.label, kind, shown, preference.unit.text, GetAcceptedValues(group, preference)};
 }
 
 std::string ToStoredText(const std::string& shown, const PreferenceUnit& unit)
@@ -61,8 +78,8 @@ ProfileEntry ActiveMark(bool active)
 
 bool IsFileName(const std::string& name)
 {
-    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
-    return !name.empty() && std::none_of(name.begin(), name.end(), isForbidden);
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
+    return IsSchemeName(name) && std::none_of(name.begin(), name.end(), isControl);
 }
 
 } // namespace
@@ -136,10 +153,14 @@ void CPreferenceDlg::FillSchemeList()
 void CPreferenceDlg::LoadScheme()
 {
     grid->Clear();
+    storedTexts.clear();
     for (const PreferenceGroup& group : GetPreferenceGroups())
     {
         for (const Preference& preference : group.preferences)
-            grid->AddValue(ReadValue(*manager, group, preference));
+        {
+            storedTexts.push_back(ReadStoredText(*manager, group, preference));
+            grid->AddValue(MakeValue(*manager, group, preference, storedTexts.back()));
+        }
     }
     grid->Rebuild(180, 180, 30, 10);
 }
@@ -147,6 +168,7 @@ void CPreferenceDlg::LoadScheme()
 std::vector<ProfileEntry> CPreferenceDlg::GetShownEntries() const
 {
     std::vector<ProfileEntry> entries;
+    auto stored = storedTexts.begin();
     for (const PreferenceGroup& group : GetPreferenceGroups())
     {
         for (const Preference& preference : group.preferences)
@@ -154,7 +176,9 @@ std::vector<ProfileEntry> CPreferenceDlg::GetShownEntries() const
             const CGXPreferencesGrid::Shown shown = grid->GetValue(group.label, preference.label);
             if (group.hasAutoKeys)
                 entries.push_back({group.section, preference.GetAutoKey(), shown.isAuto ? "1" : "0"});
-            entries.push_back({group.section, preference.key, ToStoredText(shown.text, preference.unit)});
+            entries.push_back(
+                {group.section, preference.key, shown.edited ? ToStoredText(shown.text, preference.unit) : *stored});
+            ++stored;
         }
     }
     return entries;

@@ -53,4 +53,6 @@ private:
     CComboBox schemeList;
     CDRCManager* manager = nullptr;
     CGXPreferencesGrid* grid = nullptr;
+    // Of each value in the order of the table, as it was loaded: an untouched value is written back as it was.
+    std::vector<std::string> storedTexts;
 };

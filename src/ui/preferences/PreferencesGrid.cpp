@@ -4,13 +4,21 @@
 #include "ui/grids/BitmapControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 void PreferenceValue::ToText()
 {
+    // Two decimals of a larger number would fill the cell with digits.
+    constexpr double kLargestFixed = 1e9;
     if (kind & PREF_INTEGER)
         text = Format("%d", ParseInt(text));
-    else if (kind & PREF_REAL)
-        text = Format("%.2f", ParseDouble(text));
+    else if (const double value = ParseDouble(text); kind & PREF_REAL)
+        text = Format(std::fabs(value) < kLargestFixed ? "%.2f" : "%.2e", value);
+}
+
+bool PreferenceValue::IsAccepted() const
+{
+    return (kind & PREF_INTEGER) || !(kind & PREF_REAL) || !accepts || accepts(ParseDouble(text));
 }
 
 CGXPreferencesGrid::CGXPreferencesGrid()
@@ -108,7 +116,7 @@ CGXPreferencesGrid::Shown CGXPreferencesGrid::GetValue(const std::string& groupL
     {
         const PreferenceRow& record = records[row - 1];
         if (!record.isGroup && record.value.groupLabel == groupLabel && record.value.label == label)
-            return {record.value.text, GetStyle(row, COLUMN_AUTO).IsChecked()};
+            return {record.value.text, GetStyle(row, COLUMN_AUTO).IsChecked(), record.edited};
     }
     return {};
 }
@@ -143,10 +151,16 @@ void CGXPreferencesGrid::OnEndEditing(ROWCOL row, ROWCOL col)
     if (col != COLUMN_VALUE || !record || record->isGroup || GetValue(row, col) == record->value.text)
         return;
 
-    record->value.text = GetValue(row, col);
-    record->value.ToText();
+    PreferenceValue typed = record->value;
+    typed.text = GetValue(row, col);
+    typed.ToText();
+    if (typed.IsAccepted())
+    {
+        record->value.text = typed.text;
+        record->edited = true;
+        SetValue(row, COLUMN_AUTO, kUnchecked);
+    }
     SetValue(row, col, record->value.text);
-    SetValue(row, COLUMN_AUTO, kUnchecked);
 }
 
 void CGXPreferencesGrid::OnClickedButtonRowCol(ROWCOL, ROWCOL col)

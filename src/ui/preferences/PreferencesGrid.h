@@ -2,6 +2,7 @@
 
 #include "ui/grids/NotifyGrid.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ struct PreferenceValue
     int kind = 0;
     std::string text;
     std::string units;
+    // Whether a real value, in its shown units, may be taken. Any may be while it is empty.
+    std::function<bool(double)> accepts;
 
     // Spells a number's text in its standard form; what does not read as a number becomes 0.
     void ToText();
+    bool IsAccepted() const;
 };
 
 // Parameters in groups that can be collapsed. It holds labels and texts, and knows nothing of schemes.
@@ -46,6 +50,8 @@ public:
     {
         std::string text;
         bool isAuto = false;
+        // By the user, since the value was added.
+        bool edited = false;
     };
 
     CGXPreferencesGrid();
@@ -57,7 +63,7 @@ public:
     void Rebuild(int nameWidth, int valueWidth, int unitsWidth, int leastVisibleRows);
 
     using CGXNotifyGrid::GetValue;
-    // Empty when there is no such value.
+    // Empty when there is no such value. A value that the row refuses is never shown.
     Shown GetValue(const std::string& groupLabel, const std::string& label) const;
     // Whether the user has begun an edit or clicked an Auto box since Rebuild.
     bool IsModified() const { return modified; }
@@ -70,6 +76,7 @@ private:
         bool collapsed = false;
         int paramCount = 0;
         PreferenceValue value;
+        bool edited = false;
     };
 
     bool OnGridButtonClicked(CGXNotifyGrid& grid, ROWCOL row, ROWCOL col) override;
