@@ -283,6 +283,30 @@ TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
     EXPECT_EQ(RunRule(WithFarVias(board), DRCRULE_CROSS_AREA), RunRule(board, DRCRULE_CROSS_AREA));
 }
 
+// Where the stem leaves the ground, one branch goes on over a farther plane and the other over nothing: two crossings,
+// whichever path is drawn first.
+TEST(CrossArea, ReportsEachWayOfLeavingThePlaneAtABranchPoint)
+{
+    const MmPoints paths[] = {{{5, 20}, {30, 20}}, {{30, 20}, {50, 35}}, {{30, 20}, {50, 5}}};
+    std::vector<std::size_t> order = {0, 1, 2};
+    do
+    {
+        BoardBuilder board = BoardBuilder::FourLayers()
+                                 .Supply("GND", 0)
+                                 .Supply("VCC", 3.3)
+                                 .Area("GND", "Ground", Rectangle({0, 0}, {30, 40}))
+                                 .Area("VCC", "Power", Rectangle({30, 20}, {60, 40}));
+        for (const std::size_t path : order)
+            board.Path("CLK", "Top", paths[path]);
+        for (const auto& [way, placement] : Placements())
+            EXPECT_THAT(
+                RunRule(placement.Apply(board), DRCRULE_CROSS_AREA),
+                FindingsNear(Placed({At(DRCERR_AREA_OUTLINE, {30, 20}), At(DRCERR_AREA_OUTLINE, {30, 20})}, placement),
+                             0.5_mm))
+                << way << ", drawn in the order " << testing::PrintToString(order);
+    } while (std::ranges::next_permutation(order).found);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 

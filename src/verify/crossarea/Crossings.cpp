@@ -152,27 +152,36 @@ bool HaveDifferentReferences(const AreaCrossingCandidate& a, const AreaCrossingC
     return a.referenceIndex != b.referenceIndex || (a.area && b.area && a.area != b.area);
 }
 
-// At a branch point several runs may differ from this one, but it is one place and so one finding.
-std::optional<AreaOutlineCrossing> MatchOutline(Runs& runs, RunLink place)
+// Each run that meets this one's end with other references is a crossing of its own: at a branch point one branch may
+// leave the plane for a farther one and another for none.
+std::vector<AreaOutlineCrossing> MatchOutlines(Runs& runs, RunLink place)
 {
     AreaCrossingCandidate& run = runs[place.run];
-    const CrossAreaStep& step = run.Step(place.end);
-    std::optional<AreaOutlineCrossing> outline;
+    const CrossAreaStep step = run.Step(place.end);
+    std::vector<AreaOutlineCrossing> outlines;
     for (AreaCrossingCandidate& other : runs)
     {
         if (other.consumed || !HaveDifferentReferences(run, other))
             continue;
+        bool meets = false;
         for (const eEnd end : kBothEnds)
         {
             if (other.IsUsed(end) || !AreStepsJoined(other.Step(end), step))
                 continue;
-            if (!outline)
-                outline = {step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}};
+            meets = true;
             run.Use(place.end);
             other.Use(end);
         }
+        if (meets)
+            outlines.push_back({step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}});
     }
-    return outline;
+    return outlines;
+}
+
+bool AreSameOutline(const AreaOutlineCrossing& a, const AreaOutlineCrossing& b)
+{
+    return GetStepPosition(a.step) == GetStepPosition(b.step) && std::ranges::equal(a.areas, b.areas) &&
+           std::ranges::equal(a.referenceIndexes, b.referenceIndexes);
 }
 
 // Two searches can claim one stretch of the route, and the run that has its turn first wins it. The runs are in the
@@ -189,6 +198,19 @@ bool GoesFirst(const AreaCrossingCandidate& a, const AreaCrossingCandidate& b, e
 bool InListOrder(const AreaCrossingCandidate&, const AreaCrossingCandidate&)
 {
     return false;
+}
+
+template <class Crossing>
+void Append(std::vector<Crossing>& crossings, const std::optional<Crossing>& crossing)
+{
+    if (crossing)
+        crossings.push_back(*crossing);
+}
+
+template <class Crossing>
+void Append(std::vector<Crossing>& crossings, const std::vector<Crossing>& more)
+{
+    crossings.insert(crossings.end(), more.begin(), more.end());
 }
 
 // Tries every free end of every run, those that `match` appends on the way included, a run's turn coming before
@@ -211,8 +233,7 @@ std::vector<Crossing> SearchRunEnds(Runs& runs, Match match, GoesFirst goesFirst
         hadTurn[*next] = true;
         for (const eEnd end : kBothEnds)
             if (!runs[*next].IsUsed(end))
-                if (const std::optional<Crossing> crossing = match(RunLink{*next, end}))
-                    crossings.push_back(*crossing);
+                Append(crossings, match(RunLink{*next, end}));
     }
 }
 
@@ -241,6 +262,12 @@ std::vector<AreaGapCrossing> FindGaps(Runs& runs, double gapWidth, double refere
 
 std::vector<AreaOutlineCrossing> FindOutlines(Runs& runs)
 {
-    return SearchRunEnds<AreaOutlineCrossing>(
-        runs, [&](RunLink place) { return MatchOutline(runs, place); }, InListOrder);
+    const std::vector<AreaOutlineCrossing> all = SearchRunEnds<AreaOutlineCrossing>(
+        runs, [&](RunLink place) { return MatchOutlines(runs, place); }, InListOrder);
+    // Where several runs meet, two of them may leave one the same way: that is one finding.
+    std::vector<AreaOutlineCrossing> outlines;
+    for (const AreaOutlineCrossing& outline : all)
+        if (std::ranges::none_of(outlines, std::bind_front(AreSameOutline, outline)))
+            outlines.push_back(outline);
+    return outlines;
 }
