@@ -152,8 +152,18 @@ bool HaveDifferentReferences(const AreaCrossingCandidate& a, const AreaCrossingC
     return a.referenceIndex != b.referenceIndex || (a.area && b.area && a.area != b.area);
 }
 
+// The end of the run that is free and meets the step, its start if both do.
+std::optional<eEnd> FindFreeJoinedEnd(const AreaCrossingCandidate& run, const CrossAreaStep& step)
+{
+    for (const eEnd end : kBothEnds)
+        if (!run.IsUsed(end) && AreStepsJoined(run.Step(end), step))
+            return end;
+    return std::nullopt;
+}
+
 // Each run that meets this one's end with other references is a crossing of its own: at a branch point one branch may
-// leave the plane for a farther one and another for none.
+// leave the plane for a farther one and another for none. A run that meets it with both ends, as a loop does, keeps
+// the other end for a crossing there.
 std::vector<AreaOutlineCrossing> MatchOutlines(Runs& runs, RunLink place)
 {
     AreaCrossingCandidate& run = runs[place.run];
@@ -163,17 +173,12 @@ std::vector<AreaOutlineCrossing> MatchOutlines(Runs& runs, RunLink place)
     {
         if (other.consumed || !HaveDifferentReferences(run, other))
             continue;
-        bool meets = false;
-        for (const eEnd end : kBothEnds)
+        if (const std::optional<eEnd> end = FindFreeJoinedEnd(other, step))
         {
-            if (other.IsUsed(end) || !AreStepsJoined(other.Step(end), step))
-                continue;
-            meets = true;
-            run.Use(place.end);
-            other.Use(end);
-        }
-        if (meets)
             outlines.push_back({step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}});
+            run.Use(place.end);
+            other.Use(*end);
+        }
     }
     return outlines;
 }
