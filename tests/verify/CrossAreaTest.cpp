@@ -1,5 +1,7 @@
 #include "RuleRun.h"
 
+#include <cmath>
+
 // At the default knee frequency of 1 GHz the anti-pad size is 3 mm, the void size and the gap width are 15 mm, the
 // obstacle size is 9 mm and the reference length 1.5 mm.
 
@@ -61,6 +63,29 @@ BoardBuilder BranchingOnThePlaneEdge(std::size_t stemAt)
 
 const MmPoints kSlot = Rectangle({29, 5}, {31, 35});
 
+// From `from` to `to` in pieces of 5 um, as an exporter writes an arc.
+MmPoints Finely(MmPoint from, MmPoint to, double piece = 0.005)
+{
+    const int pieces = static_cast<int>(std::lround(std::hypot(to.x - from.x, to.y - from.y) / piece));
+    MmPoints points;
+    for (int piece = 0; piece <= pieces; ++piece)
+    {
+        const double t = static_cast<double>(piece) / pieces;
+        points.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    return points;
+}
+
+// Drawn in one segment up to `from` and from `to`, and finely between.
+BoardBuilder FinelyAcross(BoardBuilder board, double from, double to)
+{
+    MmPoints points = {{5, 20}};
+    const MmPoints fine = Finely({from, 20}, {to, 20});
+    points.insert(points.end(), fine.begin() + 1, fine.end() - 1);
+    points.push_back({55, 20});
+    return board.Route("CLK", "Top", points);
+}
+
 const Case kCases[] = {
     {"SolidPlane", [] { return Across(WholeGround()); }, {}},
     {"SmallHole",
@@ -80,6 +105,18 @@ const Case kCases[] = {
      },
      {}},
     {"Slot", [] { return Across(WholeGround({kSlot})); }, {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"SlotUnderAFinelyDrawnStretch",
+     [] { return FinelyAcross(WholeGround({kSlot}), 28, 32); },
+     {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    {"SlotUnderAFinelyDrawnRoute",
+     [] { return FinelyAcross(WholeGround({kSlot}), 5, 55); },
+     {At(DRCERR_AREA_CUTOUT, {30, 20})}},
+    // No piece of the route is long enough for the strips of the areas around it.
+    {"RouteDrawnTooFinelyToModel",
+     [] {
+         return WholeGround({kSlot}).Route("CLK", "Top", Finely({29.5, 20}, {30.5, 20}, 0.002));
+     },
+     {{DRCVAL_ENET_INCOMPLETE, "CLK"}}},
     {"SlotNearItsEnd",
      [] {
          return Across(WholeGround({Rectangle({29, 2}, {31, 28})}));
@@ -244,6 +281,30 @@ TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
 {
     const Board board = GetParam().board();
     EXPECT_EQ(RunRule(WithFarVias(board), DRCRULE_CROSS_AREA), RunRule(board, DRCRULE_CROSS_AREA));
+}
+
+// Where the stem leaves the ground, one branch goes on over a farther plane and the other over nothing: two crossings,
+// whichever path is drawn first.
+TEST(CrossArea, ReportsEachWayOfLeavingThePlaneAtABranchPoint)
+{
+    const MmPoints paths[] = {{{5, 20}, {30, 20}}, {{30, 20}, {50, 35}}, {{30, 20}, {50, 5}}};
+    std::vector<std::size_t> order = {0, 1, 2};
+    do
+    {
+        BoardBuilder board = BoardBuilder::FourLayers()
+                                 .Supply("GND", 0)
+                                 .Supply("VCC", 3.3)
+                                 .Area("GND", "Ground", Rectangle({0, 0}, {30, 40}))
+                                 .Area("VCC", "Power", Rectangle({30, 20}, {60, 40}));
+        for (const std::size_t path : order)
+            board.Path("CLK", "Top", paths[path]);
+        for (const auto& [way, placement] : Placements())
+            EXPECT_THAT(
+                RunRule(placement.Apply(board), DRCRULE_CROSS_AREA),
+                FindingsNear(Placed({At(DRCERR_AREA_OUTLINE, {30, 20}), At(DRCERR_AREA_OUTLINE, {30, 20})}, placement),
+                             0.5_mm))
+                << way << ", drawn in the order " << testing::PrintToString(order);
+    } while (std::ranges::next_permutation(order).found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CrossArea, testing::ValuesIn(kCases),

@@ -20,8 +20,8 @@ namespace
 constexpr int kNetModelled = 0x11;
 // A length in database units becomes one in metres that is a hundredth longer.
 constexpr double kMinLengthFactor = 6.733333333333334e-10;
-// In metres. The modeler keeps no strip shorter than a tenth of a mil, and joins cuts that are closer than two.
-constexpr double kShortestPiece = 0.2 * kMetersPerMil;
+// In database units. The modeler cuts no strips along a segment shorter than a tenth of a mil.
+constexpr int kShortestStrippedSegment = ToUnits(0.1 * kMetersPerMil);
 
 bool IsModelled(const ODB_DRCAssNet& assNet)
 {
@@ -100,6 +100,15 @@ CuttingRank RankOf(const cTMTraceEdge& edge)
     return rank;
 }
 
+// The pieces of a segment too short to have strips of its own say nothing of the areas around them, and the
+// segment takes its neighbours' references instead. Every longer piece keeps a trace of its own, however short.
+bool HasItsOwnStrips(const cTMTraceEdge& edge)
+{
+    const cSegmet& piece = *edge.tracePieces.front();
+    return piece.length > 0 &&
+           RoundToInt(Distance(piece.segment.first, piece.segment.second)) >= kShortestStrippedSegment;
+}
+
 // A cut within the minimum path width of an end of what is left of a host trace moves to that end, so a short piece
 // goes to one neighbour or the other, or keeps a trace of its own, by the order in which they take their traces.
 // The model lists its edges in an order that follows how the board was drawn. Taken from the ends of each host
@@ -108,8 +117,7 @@ std::vector<const cTMTraceEdge*> InCuttingOrder(const NGraph& model)
 {
     std::vector<std::pair<CuttingRank, const cTMTraceEdge*>> ranked;
     for (const auto& edge : model.GetEdges())
-        if (const cTMTraceEdge* traceEdge = AsTraceEdge(*edge);
-            traceEdge && traceEdge->tracePieces[0]->length > kShortestPiece)
+        if (const cTMTraceEdge* traceEdge = AsTraceEdge(*edge); traceEdge && HasItsOwnStrips(*traceEdge))
             ranked.emplace_back(RankOf(*traceEdge), traceEdge);
     std::ranges::stable_sort(ranked, {}, &std::pair<CuttingRank, const cTMTraceEdge*>::first);
 
@@ -119,16 +127,21 @@ std::vector<const cTMTraceEdge*> InCuttingOrder(const NGraph& model)
     return edges;
 }
 
-// Both traces of a pair are found before either is cut, and a pair of which one is not found is left whole.
-void StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidth)
+// Both traces of a pair are found before either is cut, and a pair of which one is not found is left whole. True when
+// a trace was stored.
+bool StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidth)
 {
     const TraceReferences references(edge, minPathWidth);
+    bool stored = false;
     for (const auto& [piece, partner] : PairUpPieces(edge.tracePieces, IsDiffBranchPair))
     {
         if (!partner)
         {
             if (const auto trace = hostTraces.CutOut(*piece, edge, "Cannot define trace!!!"))
+            {
                 references.StoreReferences(*trace);
+                stored = true;
+            }
             continue;
         }
         const auto a = hostTraces.Find(*piece, "Cannot define trace!!!");
@@ -143,8 +156,10 @@ void StoreEdge(const cTMTraceEdge& edge, HostTraces& hostTraces, int minPathWidt
         {
             references.StoreDiffReferences({*traceA, *traceB});
             LinkDiffTraces(*traceA, *traceB);
+            stored = true;
         }
     }
+    return stored;
 }
 
 } // namespace
@@ -178,7 +193,8 @@ bool CDRCTraceModeler::CreateTraceModel()
     if (modeler.GetResult()->GetEdges().empty())
         return false;
 
-    StoreModel(*modeler.GetResult());
+    if (!StoreModel(*modeler.GetResult()))
+        return false;
     for (const ODB_DRCNet& net : NetsOf(assNet))
         net.SetFlags(net.GetFlags() | kNetModelled);
     return true;
@@ -193,10 +209,14 @@ void CDRCTraceModeler::UpdateMinPathWidth()
                 minPathWidth = path.GetWidth();
 }
 
-void CDRCTraceModeler::StoreModel(const NGraph& model) const
+bool CDRCTraceModeler::StoreModel(const NGraph& model) const
 {
     HostTraces hostTraces(assNet, minPathWidth);
+    bool stored = false;
     for (const cTMTraceEdge* edge : InCuttingOrder(model))
-        StoreEdge(*edge, hostTraces, minPathWidth);
-    InheritReferences(assNet, hostTraces.GetUnmodelled());
+        stored |= StoreEdge(*edge, hostTraces, minPathWidth);
+    // Without a trace of the model to take them from, the others would have no references at all.
+    if (stored)
+        InheritReferences(assNet, hostTraces.GetUnmodelled());
+    return stored;
 }

@@ -15,12 +15,14 @@ public:
     // False, and a broken invariant, for an invalid handle.
     bool SetAssociatedNet(const ODB_DRCAssNet& net);
 
-    // True when the net is modelled, now or earlier; false when there is nothing to model.
+    // True when the net is modelled, now or earlier; false when there is nothing to model, or when not one of its
+    // traces could be given the model's references.
     bool CreateTraceModel();
 
 private:
     void UpdateMinPathWidth();
-    void StoreModel(const NGraph& model) const;
+    // False when no trace was stored.
+    bool StoreModel(const NGraph& model) const;
 
     ODB_DRCAssNet assNet;
     ODB_DRCNetGraph graph;

@@ -84,9 +84,9 @@ struct FoundTrace
     Stretch stretch;
 };
 
-// The first trace that holds the piece decides. The piece's end moves to the trace's end when what lies between them
-// is shorter than the snap reach, or is only the stretches of pieces that an end swallowed before and slivers that
-// the model gave to no piece: no piece to come would take them.
+// Of the untaken traces of the piece's path, in path order, the first that holds the piece decides. The piece's end
+// moves to the trace's end when what lies between them is shorter than the snap reach, or is only the stretches of
+// pieces that an end swallowed before and slivers that the model gave to no piece: no piece to come would take them.
 std::optional<FoundTrace> FindHostTrace(const cSegmet& piece, const std::vector<ODB_DRCTrace>& traces, int snapReach,
                                         const cTMLine& segment, const HostTraces::Swallowed& swallowed)
 {
@@ -127,7 +127,7 @@ ODB_DRCTrace CutAt(const ODB_DRCTrace& trace, SYS_Point point)
     return rest;
 }
 
-// Answers with the trace of the stretch. What lies before and behind it is added to the leftovers.
+// Answers with the trace of the stretch. What lies before and behind it is added to the leftovers, in path order.
 ODB_DRCTrace SplitHostTrace(ODB_DRCTrace trace, const Stretch& stretch, std::vector<ODB_DRCTrace>& leftovers)
 {
     if (!trace.GetSegment() || !trace.GetPath())
@@ -188,23 +188,20 @@ HostTraces::HostTraces(const ODB_DRCAssNet& assNet, int minPathWidth) : minPathW
 {
     for (const ODB_DRCNet& net : NetsOf(assNet))
         for (const ODB_DRCTrace& trace : TracesOf(net))
-        {
-            const cTMSegment ends = EndsOf(trace).Ordered();
-            unmodelled[{trace.GetPath().GetKey(), ends.start, ends.end}].push_back(trace);
-        }
+            unmodelled[trace.GetPath().GetKey()].push_back(trace);
 }
 
 std::optional<HostTraces::Match> HostTraces::Find(const cSegmet& piece, const char* message)
 {
-    const auto segment = unmodelled.find(KeyOf(piece));
-    if (segment == unmodelled.end() || !FindStretch(piece, {piece.segment.first, piece.segment.second}))
+    const auto path = unmodelled.find(piece.trace.GetKey());
+    if (path == unmodelled.end() || !FindStretch(piece, {piece.segment.first, piece.segment.second}))
     {
         SSM_FAIL(message);
         return std::nullopt;
     }
     const cTMLine line = cTMLine::Through(piece.segment.first, piece.segment.second);
     const std::optional<FoundTrace> found =
-        FindHostTrace(piece, segment->second, minPathWidth, line, swallowed[segment->first]);
+        FindHostTrace(piece, path->second, minPathWidth, line, swallowed[KeyOf(piece)]);
     if (!found)
     {
         Leave(piece);
@@ -215,11 +212,14 @@ std::optional<HostTraces::Match> HostTraces::Find(const cSegmet& piece, const ch
 
 std::optional<ModelledTrace> HostTraces::Cut(const Match& match, const cTMTraceEdge& edge)
 {
-    std::vector<ODB_DRCTrace>& traces = unmodelled[KeyOf(*match.piece)];
-    std::erase(traces, match.trace);
+    // What is left of the trace takes its place among the path's others.
+    std::vector<ODB_DRCTrace>& traces = unmodelled[match.piece->trace.GetKey()];
+    const auto at = traces.erase(std::ranges::find(traces, match.trace));
     // The pieces of one edge need not all have their smaller end on the same side, so the first decides.
     const bool reversed = RunsAgainst(match.trace, *edge.tracePieces.front());
-    const ODB_DRCTrace trace = SplitHostTrace(match.trace, {match.from, match.to}, traces);
+    std::vector<ODB_DRCTrace> leftovers;
+    const ODB_DRCTrace trace = SplitHostTrace(match.trace, {match.from, match.to}, leftovers);
+    traces.insert(at, leftovers.begin(), leftovers.end());
     if (!trace)
     {
         SSM_FAIL("Cannot insert new trace!");
@@ -247,7 +247,7 @@ HostTraces::SegmentKey HostTraces::KeyOf(const cSegmet& piece)
 std::unordered_set<ODB_DRCTrace> HostTraces::GetUnmodelled() const
 {
     std::unordered_set<ODB_DRCTrace> all;
-    for (const auto& [segment, traces] : unmodelled)
+    for (const auto& [path, traces] : unmodelled)
         all.insert(traces.begin(), traces.end());
     return all;
 }

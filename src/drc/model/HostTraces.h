@@ -55,8 +55,9 @@ private:
     void Leave(const cSegmet& piece);
 
     int minPathWidth;
-    // By segment, since a path may run back over itself.
-    std::map<SegmentKey, std::vector<ODB_DRCTrace>> unmodelled;
+    // By path, in path order. A trace once taken is not there any more, so a path that runs back over itself leaves
+    // the second pass over a place to the traces that the first did not take.
+    std::map<std::uint64_t, std::vector<ODB_DRCTrace>> unmodelled;
     std::map<SegmentKey, Swallowed> swallowed;
 };
 

@@ -19,8 +19,12 @@ public:
     bool ClipOrientedPolygonByLine(const cTMPolygonSet& polygon, const cTMLine& line, cTMPolygonSet& output);
 
     // The part of a counter-clockwise outline inside a convex quadrilateral, cut by each side in turn. The cuts
-    // start from the outline simplified around the window; but where that crosses itself, the turn of a whole ring
-    // can tell the wrong direction, so when a cut would turn one round, they start again from the whole outline.
+    // start from the outline simplified around the window, which spares them the vertices of a large plane far
+    // away. That is not quite the clip of the whole outline: each cut rounds the points where it crosses an edge,
+    // and beyond the window the simplified ring has edges of its own, so a vertex of what is kept may lie a unit
+    // away from where the cuts of the whole outline put it. On real boards fewer than one window in a thousand
+    // differs so. Where the simplified ring crosses itself, the turn of a whole ring can tell the wrong direction,
+    // so when a cut would turn one round, they start again from the whole outline.
     bool ClipPolygonByQuad(const cTMOutline& polygon, const cTMClipWindow& window, cTMPolygonSet& output);
 
 private:

@@ -89,19 +89,31 @@ void KeepToOwnTrace(const cTMContext& context, SliceConductor& strip, std::span<
         SetEdges(strip, low, high, low + (high - low) / 2);
 }
 
+// The edges of a band to merge. Halving the sum of the offsets, rather than the width, keeps an odd width whole
+// wherever the band lies on one side of the axis.
+std::int64_t BandLow(const SliceConductor& strip)
+{
+    return (strip.offset1 + strip.offset2 - strip.width) / 2;
+}
+
+std::int64_t BandHigh(const SliceConductor& strip)
+{
+    return (strip.offset1 + strip.offset2 + strip.width) / 2;
+}
+
 // Makes `a` the band that holds both and drops `b`, if they lie no more than `maxGap` apart. The band is named
 // after the area under the trace, so two areas that each lie under a trace stay apart.
 bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceConductor& b, int maxGap)
 {
-    if (a.layer != b.layer || std::max(LowEdge(a), LowEdge(b)) - std::min(HighEdge(a), HighEdge(b)) > maxGap)
+    if (a.layer != b.layer || std::max(BandLow(a), BandLow(b)) - std::min(BandHigh(a), BandHigh(b)) > maxGap)
         return false;
     const cTMStripData& first = context.strips[a.index];
     const cTMStripData& second = context.strips[b.index];
     if (first.area != second.area && first.IsUnderSegment() && second.IsUnderSegment())
         return false;
 
-    const std::int64_t low = std::min(LowEdge(a), LowEdge(b));
-    const std::int64_t high = std::max(HighEdge(a), HighEdge(b));
+    const std::int64_t low = std::min(BandLow(a), BandLow(b));
+    const std::int64_t high = std::max(BandHigh(a), BandHigh(b));
     SetEdges(a, low, high, (high + low + 1) / 2);
     if (second.IsUnderSegment() && !first.IsUnderSegment())
         a.index = b.index;

@@ -152,27 +152,41 @@ bool HaveDifferentReferences(const AreaCrossingCandidate& a, const AreaCrossingC
     return a.referenceIndex != b.referenceIndex || (a.area && b.area && a.area != b.area);
 }
 
-// At a branch point several runs may differ from this one, but it is one place and so one finding.
-std::optional<AreaOutlineCrossing> MatchOutline(Runs& runs, RunLink place)
+// The end of the run that is free and meets the step, its start if both do.
+std::optional<eEnd> FindFreeJoinedEnd(const AreaCrossingCandidate& run, const CrossAreaStep& step)
+{
+    for (const eEnd end : kBothEnds)
+        if (!run.IsUsed(end) && AreStepsJoined(run.Step(end), step))
+            return end;
+    return std::nullopt;
+}
+
+// Each run that meets this one's end with other references is a crossing of its own: at a branch point one branch may
+// leave the plane for a farther one and another for none. A run that meets it with both ends, as a loop does, keeps
+// the other end for a crossing there.
+std::vector<AreaOutlineCrossing> MatchOutlines(Runs& runs, RunLink place)
 {
     AreaCrossingCandidate& run = runs[place.run];
-    const CrossAreaStep& step = run.Step(place.end);
-    std::optional<AreaOutlineCrossing> outline;
+    const CrossAreaStep step = run.Step(place.end);
+    std::vector<AreaOutlineCrossing> outlines;
     for (AreaCrossingCandidate& other : runs)
     {
         if (other.consumed || !HaveDifferentReferences(run, other))
             continue;
-        for (const eEnd end : kBothEnds)
+        if (const std::optional<eEnd> end = FindFreeJoinedEnd(other, step))
         {
-            if (other.IsUsed(end) || !AreStepsJoined(other.Step(end), step))
-                continue;
-            if (!outline)
-                outline = {step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}};
+            outlines.push_back({step, {run.area, other.area}, {run.referenceIndex, other.referenceIndex}});
             run.Use(place.end);
-            other.Use(end);
+            other.Use(*end);
         }
     }
-    return outline;
+    return outlines;
+}
+
+bool AreSameOutline(const AreaOutlineCrossing& a, const AreaOutlineCrossing& b)
+{
+    return GetStepPosition(a.step) == GetStepPosition(b.step) && std::ranges::equal(a.areas, b.areas) &&
+           std::ranges::equal(a.referenceIndexes, b.referenceIndexes);
 }
 
 // Two searches can claim one stretch of the route, and the run that has its turn first wins it. The runs are in the
@@ -189,6 +203,19 @@ bool GoesFirst(const AreaCrossingCandidate& a, const AreaCrossingCandidate& b, e
 bool InListOrder(const AreaCrossingCandidate&, const AreaCrossingCandidate&)
 {
     return false;
+}
+
+template <class Crossing>
+void Append(std::vector<Crossing>& crossings, const std::optional<Crossing>& crossing)
+{
+    if (crossing)
+        crossings.push_back(*crossing);
+}
+
+template <class Crossing>
+void Append(std::vector<Crossing>& crossings, const std::vector<Crossing>& more)
+{
+    crossings.insert(crossings.end(), more.begin(), more.end());
 }
 
 // Tries every free end of every run, those that `match` appends on the way included, a run's turn coming before
@@ -211,8 +238,7 @@ std::vector<Crossing> SearchRunEnds(Runs& runs, Match match, GoesFirst goesFirst
         hadTurn[*next] = true;
         for (const eEnd end : kBothEnds)
             if (!runs[*next].IsUsed(end))
-                if (const std::optional<Crossing> crossing = match(RunLink{*next, end}))
-                    crossings.push_back(*crossing);
+                Append(crossings, match(RunLink{*next, end}));
     }
 }
 
@@ -241,6 +267,12 @@ std::vector<AreaGapCrossing> FindGaps(Runs& runs, double gapWidth, double refere
 
 std::vector<AreaOutlineCrossing> FindOutlines(Runs& runs)
 {
-    return SearchRunEnds<AreaOutlineCrossing>(
-        runs, [&](RunLink place) { return MatchOutline(runs, place); }, InListOrder);
+    const std::vector<AreaOutlineCrossing> all = SearchRunEnds<AreaOutlineCrossing>(
+        runs, [&](RunLink place) { return MatchOutlines(runs, place); }, InListOrder);
+    // Where several runs meet, two of them may leave one the same way: that is one finding.
+    std::vector<AreaOutlineCrossing> outlines;
+    for (const AreaOutlineCrossing& outline : all)
+        if (std::ranges::none_of(outlines, std::bind_front(AreSameOutline, outline)))
+            outlines.push_back(outline);
+    return outlines;
 }
