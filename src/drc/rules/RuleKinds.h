@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-// What the five kinds of rule are made of. The wrappers, the records and the dialogs all go by these tables.
+// What each kind of rule is made of. The wrappers, the records and the dialogs all go by these tables.
 
 enum eDRCRuleType : int
 {
@@ -70,7 +70,7 @@ struct RuleKind
 
 constexpr int kRuleKindCount = 5;
 
-// Null for a type that is none of the five.
+// Null for a type that names no kind.
 const RuleKind* FindRuleKind(int type);
 const RuleKind& GetRuleKind(eDRCRuleType type);
 
