@@ -48,3 +48,22 @@ function(drc_unreachable name layer allowed forbidden)
     set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${header}(: No such file|' file not found)"
                                                    RESOURCE_LOCK build_folder)
 endfunction()
+
+# Every build checks that no include in the folders climbs out of its own folder, past the include roots above, and
+# checks again whenever a file changes.
+function(drc_include_check)
+    set(sources)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+             ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    set(script ${PROJECT_SOURCE_DIR}/scripts/includes)
+    set(stamp ${PROJECT_BINARY_DIR}/includes.checked)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND ${script} --stamp ${stamp} ${ARGN}
+                       DEPENDS ${script} ${sources}
+                       COMMENT "Checking the includes"
+                       VERBATIM)
+    add_custom_target(drc_includes ALL DEPENDS ${stamp})
+endfunction()

@@ -5,7 +5,7 @@
 
 #include <string>
 
-// The wrappers of the five kinds of rule.
+// The wrappers of the kinds of rule, one for each.
 
 template <eDRCRuleType Type, class Base = CDRCRule>
 class CDRCRuleOfKind : public Base

@@ -5,7 +5,7 @@
 
 struct Board;
 
-// The names under which a host stores rules.
+// The names under which a host stores rules. "Boad" is how the boards saved so far have it, so it stays.
 constexpr char kRulesStream[] = "iBoadData/DRCRules(00275)";
 constexpr char kRulesBackupStream[] = "iBoadData/DRCRulesBack(00275)";
 

@@ -6,6 +6,7 @@
 #include "tracemodeler/graph/CleanUp.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace
 {

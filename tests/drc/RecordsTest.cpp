@@ -116,7 +116,7 @@ TEST(Records, AreWrittenInTheStoredFormat)
 {
     const std::vector<StoredRule> rules = StoredRulesOf("N");
 
-    ASSERT_EQ(rules.size(), 5u);
+    ASSERT_EQ(std::ssize(rules), kRuleKindCount);
     EXPECT_EQ(rules[1].record, R"(RULE (V:1.0)
 ID:2
 NAME:"N"
@@ -172,15 +172,16 @@ TEST(Records, ComeBackUnchangedThroughTheRulesFileWhateverTheNames)
 TEST(Records, ARuleThatCannotBeReadIsDropped)
 {
     OpenModule module(BoardOf("N"));
-    const std::pair<const char*, long> cases[] = {
+    const std::string unknown = "RULE (V:1.0)\nID:" + std::to_string(kRuleKindCount + 1) + "\n";
+    const std::pair<std::string, long> cases[] = {
         {"\nRULE (V:7.3)\n\nunknown\nID:3\n", 1},
         {"RULE (V:1.0)\nID:5\nTYPE_SPEC\nFILE:\"\"\n", 1},
         {"", 0},
         {"RULE\nID:1\n", 0},
         {"(V:1.0) RULE\nID:1\n", 0},
         {"RULE (V:1.0)\nNAME:\"No type\"\n", 0},
-        {"RULE (V:1.0)\nID:6\n", 0},
-        {"RULE (V:1.0)\nID:6\nID:1\n", 0},
+        {unknown, 0},
+        {unknown + "ID:1\n", 0},
         {"RULE (V:1.0)\nID:1\nNAME:\"\"\n", 0},
         {"RULE (V:1.0)\nID:5\nTYPE_SPEC\nEND RULE\n", 0},
         // Two rules in one record, one of them copied into it: the second would be lost at the next save.

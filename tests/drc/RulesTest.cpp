@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -74,6 +75,21 @@ TEST(Catalog, ListsTheTemplatesUnderTheirGroups)
     }
 }
 
+// A group reaches its templates one after another in the catalogue, so a kind numbered after a later group's kinds
+// has no place in the tree and no Add Rule.
+TEST(Catalog, ReachesEveryKindFromItsOwnGroup)
+{
+    for (int type = 1; type <= kRuleKindCount; ++type)
+    {
+        const RuleKind& kind = GetRuleKind(static_cast<eDRCRuleType>(type));
+        const CDRCRuleGroup group(kind.group);
+        std::vector<int> reached;
+        for (const CDRCRuleTemplate& item : TemplatesOf(group))
+            reached.push_back(item.GetRuleType());
+        EXPECT_THAT(reached, Contains(type)) << kind.name << " is not reached from " << group.GetName();
+    }
+}
+
 TEST(Catalog, ATemplateMakesAndFindsTheRulesOfItsKind)
 {
     const LoadedBoard loaded(TwoSpeeds());
@@ -85,7 +101,7 @@ TEST(Catalog, ATemplateMakesAndFindsTheRulesOfItsKind)
     EXPECT_THAT(NamesOf(RulesOf(crossArea)), ElementsAre("Cross Area (2)", "Cross Area (3)"));
     EXPECT_TRUE(RulesOf(CDRCRuleTemplate(DRCRULE_DIFF_COMMON_MODE)).IsEmpty());
 
-    other.SetRuleType(6);
+    other.SetRuleType(kRuleKindCount + 1);
     CDRCRuleTemplate unknown = crossArea;
     EXPECT_FALSE(unknown.SetFromRule(other));
     EXPECT_EQ(unknown.GetRuleType(), -1);

@@ -261,7 +261,10 @@ TEST_F(PreferenceDlg, EmptyRowsMakeUpTenWhenGroupsAreCollapsed)
 {
     Edit(IDCANCEL, [&] {
         const auto shownLabels = [&] { return user::ShownTexts(*grid, COLUMN_LABEL); };
-        EXPECT_EQ(shownLabels().size(), 33U);
+        std::size_t expanded = 0;
+        for (const PreferenceGroup& group : GetPreferenceGroups())
+            expanded += 1 + group.preferences.size();
+        EXPECT_EQ(shownLabels().size(), expanded);
         for (const PreferenceGroup& group : GetPreferenceGroups())
             user::ClickCellButton(*grid, Row(group.label), COLUMN_BUTTON);
         EXPECT_EQ(shownLabels().size(), 10U);

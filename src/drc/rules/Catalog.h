@@ -3,7 +3,7 @@
 #include "drc/rules/RuleKinds.h"
 #include "host/Ranges.h"
 
-// The fixed list of what the module can check: four groups, and under them a template for each kind of rule.
+// The fixed list of what the module can check: the groups, and under them a template for each kind of rule.
 // Walk it with All<CDRCRuleGroup>(), All<CDRCRuleTemplate>(), TemplatesOf(group) and RulesOf(ruleTemplate).
 
 // The check box that the tree shows. Whether a rule runs does not depend on it.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// What the five kinds of rule are made of. The wrappers, the records and the dialogs all go by these tables.
+// What each kind of rule is made of. The wrappers, the records and the dialogs all go by these tables.
 
 enum eDRCRuleType : int
 {
@@ -74,7 +74,7 @@ constexpr int kRuleKindCount = 5;
 // The parameter that a scheme keeps under the key in a kind's section; null for none.
 const RuleParam* FindSchemeParam(std::string_view section, std::string_view key);
 
-// Null for a type that is none of the five.
+// Null for a type that names no kind.
 const RuleKind* FindRuleKind(int type);
 const RuleKind& GetRuleKind(eDRCRuleType type);
 

@@ -42,6 +42,7 @@ ParamSheet CommonModeSheet()
 {
     return {240,
             {{PARAM_MAX_LENGTH_DIFFERENCE_RATIO, "Maximal difference of uncoupled segments ratio", kShownInPercent},
+             // "summ" as the grid has always read.
              {PARAM_MAX_LENGTH_SUM_RATIO, "Maximal summ of uncoupled segments ratio", kShownInPercent}}};
 }
 

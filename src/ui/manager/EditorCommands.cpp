@@ -11,7 +11,7 @@
 namespace
 {
 
-// Null for a type that is none of the five.
+// Null for a type that names no kind.
 std::unique_ptr<CDRCRulePropDlg> MakePropertyDialog(int ruleType)
 {
     switch (ruleType)

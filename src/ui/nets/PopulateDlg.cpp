@@ -12,6 +12,7 @@ DialogTemplate Layout()
             {358, 194},
             {{IDOK, CONTROL_DEFAULT_BUTTON, "OK", {227, 176, 50, 14}},
              {IDCANCEL, CONTROL_BUTTON, "Cancel", {287, 176, 50, 14}},
+             // "Avaliable" as the dialog has always read.
              {IDC_STATIC, CONTROL_CENTRED_LABEL, "Avaliable Nets", {33, 4, 64, 11}},
              {IDC_STATIC, CONTROL_CENTRED_LABEL, "Selected Nets", {234, 4, 64, 10}},
              {IDC_TO_SELECTED, CONTROL_DEFAULT_BUTTON, "===>", {164, 45, 32, 14}},

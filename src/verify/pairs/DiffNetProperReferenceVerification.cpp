@@ -10,6 +10,7 @@
 namespace
 {
 
+// The findings' texts are stored with them, so "correcttly" stays as it is.
 constexpr const char* kPowerPinFault = "Differential power pins are not correcttly bypassed with path references!";
 // The spelling tells on which side of the region the plane without a bypass lies.
 constexpr const char* kNearPathFault = "Differential path references are not correctly bypassed!";

@@ -1,10 +1,10 @@
 // Each round damages the inputs in its own way, the same every time. DRC_DAMAGE_ROUNDS says how many rounds each test
 // makes, and DRC_DAMAGE_FIRST with which it begins. A failed round leaves its files, and says where.
 
-#include "../HostProgram.h"
 #include "BoardDamage.h"
 #include "Samples.h"
 #include "TextDamage.h"
+#include "app/HostProgram.h"
 #include "app/files/BoardFile.h"
 #include "app/view/BoardWindow.h"
 #include "support/BoardBuilder.h"

@@ -47,10 +47,12 @@ DialogTemplate PinDialogTemplate()
         {430, 228},
         {{IDC_STATIC, CONTROL_LABEL, "Low reference pins", {7, 5, 128, 9}},
          GridControl<CGXPowerPinGrid>(Dlg::IDC_LOW_PINS, {7, 15, 128, 73}),
+         // "Avaliable" as the dialog has always read.
          {IDC_STATIC, CONTROL_LABEL, "Avaliable power supply pins", {141, 5, 148, 9}},
          GridControl<CGXPowerPinGrid>(Dlg::IDC_AVAILABLE_PINS, {141, 15, 148, 73}),
          {IDC_STATIC, CONTROL_LABEL, "High reference pins", {295, 5, 128, 9}},
          GridControl<CGXPowerPinGrid>(Dlg::IDC_HIGH_PINS, {295, 15, 128, 73}),
+         // "Componet" as well.
          {IDC_STATIC, CONTROL_LABEL, "Componet pins' pattern", {7, 92, 100, 9}},
          {IDC_STATIC, CONTROL_LABEL, "Reference Designator:", {141, 92, 95, 9}},
          {IDC_STATIC, CONTROL_LABEL, "Model:", {240, 92, 49, 9}},
