@@ -162,6 +162,11 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     const std::string twiceRules = Format(R"({"format": 1, "rules": [{"record": %s}]})",
                                           nlohmann::json(Rules().at(0).record + Rules().at(1).record).dump().c_str());
     folder.Write("twice.json", twiceRules);
+    // The same within a finding, which a rule keeps while it is disabled.
+    StoredRule disabled = Rules().at(0);
+    disabled.errors = {{1, "ERROR (V:1.0)\nID:3\nNET: \"D4\"\nEND ERROR\n\nERROR (V:1.0)\nID:3\nNET: \"D5\"\n"}};
+    WriteRulesFile(folder.Path("findings.json"), {disabled});
+    const std::string twiceFindings = folder.Read("findings.json");
     mkfifo(folder.Path("pipe.board.json").c_str(), S_IRUSR | S_IWUSR);
     // The parser kept all of it for the message, eight bytes for each line end.
     constexpr long kBlankLines = 120'000'000;
@@ -186,7 +191,9 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
         {example + "--validate --rules /dev/zero", "/dev/zero: is not a regular file"},
         {"blank.board.json --run", Format("blank.board.json: line %ld, column 1: not valid JSON", kBlankLines + 1)},
         {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"},
-        {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"}};
+        {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"},
+        {example + "--run --rules findings.json",
+         "findings.json: rules[0].errors[0].record: the module cannot read it"}};
 
     for (const auto& [arguments, message] : cases)
     {
@@ -201,6 +208,7 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_EQ(folder.Read("broken.json"), brokenRules);
     EXPECT_EQ(folder.Read("unread.json"), unreadRules);
     EXPECT_EQ(folder.Read("twice.json"), twiceRules);
+    EXPECT_EQ(folder.Read("findings.json"), twiceFindings);
 }
 
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)
