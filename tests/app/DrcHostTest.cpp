@@ -168,6 +168,8 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     WriteRulesFile(folder.Path("findings.json"), {disabled});
     const std::string twiceFindings = folder.Read("findings.json");
     mkfifo(folder.Path("pipe.board.json").c_str(), S_IRUSR | S_IWUSR);
+    std::filesystem::create_directory(folder.Path("elsewhere"));
+    std::filesystem::create_symlink("elsewhere/outside.json", folder.Path("dangling.json"));
     // The parser kept all of it for the message, eight bytes for each line end.
     constexpr long kBlankLines = 120'000'000;
     folder.Write("blank.board.json", std::string(kBlankLines, '\n') + '\x01');
@@ -193,7 +195,9 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
         {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"},
         {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"},
         {example + "--run --rules findings.json",
-         "findings.json: rules[0].errors[0].record: the module cannot read it"}};
+         "findings.json: rules[0].errors[0].record: the module cannot read it"},
+        {example + "--run --rules dangling.json",
+         "dangling.json: is a link to elsewhere/outside.json, which does not exist"}};
 
     for (const auto& [arguments, message] : cases)
     {
@@ -209,6 +213,7 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_EQ(folder.Read("unread.json"), unreadRules);
     EXPECT_EQ(folder.Read("twice.json"), twiceRules);
     EXPECT_EQ(folder.Read("findings.json"), twiceFindings);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("elsewhere/outside.json")));
 }
 
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)

@@ -99,6 +99,31 @@ TEST(RulesFile, IsNotSavedOverTheRulesOfAnotherProgram)
     EXPECT_EQ(folder.Read("rules.json"), theirs);
 }
 
+TEST(RulesFile, IsReadAndWrittenThroughALinkOnlyToAFileThatExists)
+{
+    const OpenModule module(BoardBuilder::TwoLayers().Net("CLK"));
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path("project"));
+    const std::string path = folder.Path("project/rules.json");
+    std::filesystem::create_symlink("../outside.json", path);
+    const std::string refusal = path + ": is a link to ../outside.json, which does not exist, so it is not followed";
+
+    EXPECT_THAT([&] { RulesFileStorage(module.board, path); }, testing::ThrowsMessage<FileError>(refusal));
+    // Nor when the link is made after the file was found missing.
+    RulesFileText seen;
+    EXPECT_THAT([&] { WriteRulesFile(path, {}, &seen); }, testing::ThrowsMessage<FileError>(refusal));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("outside.json")));
+
+    const std::string theirs = R"({"format": 1, "rules": [{"record": "theirs"}]})";
+    folder.Write("outside.json", theirs);
+    RulesFileStorage storage(module.board, path);
+    EXPECT_THAT(storage.GetRules(), ElementsAre(StoredRule{"theirs"}));
+    HandOver(storage);
+    EXPECT_EQ(storage.GetSaveError(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_NE(folder.Read("outside.json"), theirs);
+}
+
 TEST(RulesFile, TheRecordsThatTheModuleCannotReadAreNamedOnce)
 {
     const std::string readable = "RULE (V:1.0)\nID:1\nNAME:\"A\"\nENABLED:0\nTYPE_SPEC\nKF:1e9, FLAGS:0\nEND RULE\n\n";
