@@ -128,9 +128,15 @@ void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredR
     // JSON cannot hold bytes that are not UTF-8; each becomes the replacement character.
     const std::string text = root.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n';
     RefuseDanglingLink(path);
-    if (seen && !IsUnchangedOrSame(path, *seen, text))
+    bool changed = false;
+    const ReplaceCheck isUnchanged = [&] {
+        changed = !IsUnchangedOrSame(path, *seen, text);
+        return !changed;
+    };
+    const std::error_code error = ReplaceFile(path, text, seen ? isUnchanged : ReplaceCheck());
+    if (changed)
         throw FileError(path, "", "has been changed by another program since it was read, so it is not overwritten");
-    if (const std::error_code error = ReplaceFile(path, text))
+    if (error)
         throw FileError(path, "", "cannot be written (" + error.message() + ')');
     if (seen)
         *seen = text;

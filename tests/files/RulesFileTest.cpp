@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -97,6 +101,40 @@ TEST(RulesFile, IsNotSavedOverTheRulesOfAnotherProgram)
     EXPECT_THAT(storage.GetSaveError(), testing::Optional(path + ": has been changed by another program since it "
                                                                  "was read, so it is not overwritten"));
     EXPECT_EQ(folder.Read("rules.json"), theirs);
+}
+
+TEST(RulesFile, TwoSavesOverTheSameFileTakeTurnsAndTheSecondIsRefused)
+{
+    constexpr int kRounds = 20;
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("rules.json");
+    for (int round = 0; round < kRounds; ++round)
+    {
+        WriteRulesFile(path, {});
+        RulesFileText seen;
+        ReadRulesFile(path, &seen);
+        std::latch start(2);
+        std::atomic<int> refused = 0;
+        const auto save = [&](const std::string& record) {
+            RulesFileText mine = seen;
+            start.arrive_and_wait();
+            try
+            {
+                WriteRulesFile(path, {{record}}, &mine);
+            }
+            catch (const FileError& error)
+            {
+                EXPECT_THAT(error.what(), HasSubstr("has been changed by another program"));
+                ++refused;
+            }
+        };
+        std::thread first(save, "first");
+        save("second");
+        first.join();
+
+        ASSERT_EQ(refused, 1) << round;
+        EXPECT_THAT(ReadRulesFile(path), ElementsAre(testing::AnyOf(StoredRule{"first"}, StoredRule{"second"})));
+    }
 }
 
 TEST(RulesFile, IsReadAndWrittenThroughALinkOnlyToAFileThatExists)
