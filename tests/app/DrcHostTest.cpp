@@ -216,6 +216,26 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_FALSE(std::filesystem::exists(folder.Path("elsewhere/outside.json")));
 }
 
+TEST_F(DrcHost, SaysThatMemoryRanOutAndChangesNoFile)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves, and reports on its own";
+#endif
+    // Read whole before it is parsed, it needs more memory than the process may have; it takes no room on the disk.
+    constexpr std::uintmax_t kHugeFile = 1UL << 30;
+    const std::string path = folder.Write("huge.rules.json", "");
+    std::filesystem::resize_file(path, kHugeFile);
+    const auto written = std::filesystem::last_write_time(path);
+
+    const Outcome outcome =
+        StartHost(folder, kExample + std::string("--run --rules huge.rules.json"), "ulimit -v 600000");
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, "drchost: out of memory\n");
+    EXPECT_EQ(std::filesystem::file_size(path), kHugeFile);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
+}
+
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)
 {
     const Outcome homeless = StartHost(folder, "example.board.json --run", "unset HOME XDG_CONFIG_HOME");
