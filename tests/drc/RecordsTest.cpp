@@ -188,6 +188,7 @@ TEST(Records, ARuleThatCannotBeReadIsDropped)
         {"RULE (V:1.0)\nID:3\nTYPE_SPEC\nEND RULE\n\nRULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\n\n", 0},
         {"RULE (V:1.0)\nID:3\nTYPE_SPEC\n  RULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\nEND RULE\n", 0},
         {"RULE (V:1.0)\nID:3\nTYPE_SPEC\n\tRULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\nEND RULE\n", 0},
+        {"RULE (V:1.0)\nID:3\nNAME:\"A\"\nERROR (V:1.0)\nID:1\nNET: \"N1\"\nEND ERROR\nTYPE_SPEC\n", 0},
         {"RULE (V:1.0)\nID:3\nNAME:\"A\"\nTYPE_SPEC\nEND RULE\n\tx RULE (V:1.0)\nID:1\nNAME:\"B\"\n", 0},
         {"RULE (V:1.0)\nID:3\nNAME:\"RULE (V:1.0)\"\nTYPE_SPEC\nEND RULE\n", 1},
     };

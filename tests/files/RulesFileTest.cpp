@@ -167,20 +167,21 @@ TEST(RulesFile, TheRecordsThatTheModuleCannotReadAreNamedOnce)
     const std::string readable = "RULE (V:1.0)\nID:1\nNAME:\"A\"\nENABLED:0\nTYPE_SPEC\nKF:1e9, FLAGS:0\nEND RULE\n\n";
     const std::string error = "ERROR (V:1.0)\nID:3\nDESCR: \"Gap\"\nNET: \"CLK\"\nEND ERROR\n\n";
     const std::string problem = "VALIDATION_ERROR (V:1.0)\nID:2\nEND VALIDATION_ERROR\n\n";
-    // The second finding of a record would be lost at the next save, as would one whose net is gone, but that is
-    // gone from the board too.
+    // A save would lose each record that the module cannot read, as one that holds a second finding. One whose net is
+    // gone from the board is read, and then dropped with the net.
     const StoredRule withFindings{
         .record = readable,
         .nets = {"CLK"},
         .errors = {{1, error}, {2, error + error}, {3, "garbage"}, {4, "ERROR (V:1.0)\nID:3\n"}},
-        .validationErrors = {{5, problem + problem}, {6, problem}}};
+        .validationErrors = {{5, problem + problem}, {6, problem}, {8, problem + error}}};
     OpenModule module(
         BoardBuilder::TwoLayers().Net("CLK"),
         {{.record = "garbage", .errors = {{7, "garbage"}}}, {readable}, {"RULE (V:1.0)\nID:99\n"}, withFindings});
     const std::vector<std::string> unread = module.host.TakeUnreadRecords();
 
     EXPECT_THAT(unread, ElementsAre("rules[0].record", "rules[2].record", "rules[3].errors[1].record",
-                                    "rules[3].errors[2].record", "rules[3].validationErrors[0].record"));
+                                    "rules[3].errors[2].record", "rules[3].validationErrors[0].record",
+                                    "rules[3].validationErrors[2].record"));
     EXPECT_THAT(DescribeUnreadRecords("a.json", {"rules[0].record", "rules[3].errors[1].record"}),
                 testing::Optional(testing::Property(&FileError::what, testing::StrEq("a.json: rules[0].record, "
                                                                                      "rules[3].errors[1].record: the "

@@ -31,7 +31,7 @@ std::optional<SYS_Point> ParsePosition(std::string_view text)
 std::optional<FindingFields> ParseFinding(const iDRCRecord& item, const std::string& kind)
 {
     RecordLines lines(item);
-    if (!lines.ReadHeader(kind) || lines.HasLaterHeader(kind, {"DESCR:", "NET:", "CLASS:"}))
+    if (!lines.ReadHeader(kind) || lines.HasLaterHeader({"DESCR:", "NET:", "CLASS:"}))
         return std::nullopt;
 
     FindingFields fields;

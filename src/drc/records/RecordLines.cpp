@@ -26,14 +26,15 @@ bool RecordLines::ReadHeader(std::string_view kind)
     return OpensRecord(GetLine(), kind);
 }
 
-bool RecordLines::HasLaterHeader(std::string_view kind, std::initializer_list<std::string_view> textKeys) const
+bool RecordLines::HasLaterHeader(std::initializer_list<std::string_view> textKeys) const
 {
     RecordLines later = *this;
     while (later.Next())
     {
         const bool holdsText =
             std::ranges::any_of(textKeys, [&](std::string_view key) { return later.After(key).has_value(); });
-        if (!holdsText && OpensRecord(later.GetLine(), kind))
+        // The header of a validation error holds that of an error.
+        if (!holdsText && (OpensRecord(later.GetLine(), "RULE") || OpensRecord(later.GetLine(), "ERROR")))
             return true;
     }
     return false;

@@ -24,7 +24,7 @@ struct RuleFields
 std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
 {
     if (!lines.ReadHeader("RULE") ||
-        lines.HasLaterHeader("RULE", {"NAME:", "NET_DISABLED:", "NETCLS_DISABLED:", "FILE:", "PIN_REF:"}))
+        lines.HasLaterHeader({"NAME:", "NET_DISABLED:", "NETCLS_DISABLED:", "FILE:", "PIN_REF:"}))
         return std::nullopt;
 
     RuleFields fields;
