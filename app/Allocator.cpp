@@ -1,5 +1,8 @@
 #include <mimalloc.h>
 
+#include <cerrno>
+#include <new>
+
 namespace
 {
 
@@ -9,5 +12,15 @@ namespace
 constexpr long kDecommitDelay = 50;
 
 const bool decommitsSoon = (mi_option_set(mi_option_decommit_delay, kDecommitDelay), true);
+
+// Built as C, the allocator does not see the program's new-handler, and aborts without a word where `new` finds no
+// memory. It tells this function first, also where malloc finds none.
+void OnAllocatorError(int error, void* /*unused*/)
+{
+    if (const std::new_handler handler = std::get_new_handler(); error == ENOMEM && handler)
+        handler();
+}
+
+const bool handsOverFailures = (mi_register_error(OnAllocatorError, nullptr), true);
 
 } // namespace

@@ -3,9 +3,15 @@
 #include "app/program/InteractiveRun.h"
 #include "system/Assert.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <new>
+#include <string_view>
+#include <tuple>
 
 namespace
 {
@@ -23,6 +29,21 @@ bool ReportAssertion(const char* message, const char* file, int line)
     return true;
 }
 
+// Ends the run at once: an exception thrown from within the allocator, or on a helper thread, would end it without a
+// word. The rules file is replaced in one step, so it stays as it was. Of threads that run out together, one says so.
+[[noreturn]] void ReportOutOfMemory()
+{
+    static std::atomic_flag reported;
+    if (!reported.test_and_set())
+    {
+        constexpr std::string_view kLine = "drchost: out of memory\n";
+        std::ignore = write(STDERR_FILENO, kLine.data(), kLine.size());
+        _exit(EXIT_UNUSABLE);
+    }
+    while (true)
+        pause();
+}
+
 bool HasFindings(const StoredRule& rule)
 {
     return !rule.errors.empty() || !rule.validationErrors.empty();
@@ -32,6 +53,7 @@ bool HasFindings(const StoredRule& rule)
 
 int main(int argc, char** argv)
 {
+    std::set_new_handler(ReportOutOfMemory);
     SSM_SetAssertHandler(ReportAssertion);
     // A save that exceeds the limit on a file's size is then reported as any other that fails.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -41,6 +63,10 @@ int main(int argc, char** argv)
         const std::vector<StoredRule> rules =
             commandLine.mode == HOSTMODE_INTERACTIVE ? RunInteractively(commandLine) : RunBatch(commandLine);
         return std::any_of(rules.begin(), rules.end(), HasFindings) ? EXIT_FINDINGS : EXIT_NO_FINDING;
+    }
+    catch (const std::bad_alloc&)
+    {
+        ReportOutOfMemory();
     }
     catch (const std::exception& error)
     {

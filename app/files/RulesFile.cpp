@@ -69,6 +69,17 @@ Json ToJson(const StoredRule& rule)
             {"validationErrors", ToJson(rule.validationErrors)}};
 }
 
+// Writing through it would make a file wherever it points, likely outside the project.
+void RefuseDanglingLink(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error) ||
+        std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found)
+        return;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    throw FileError(path, "", "is a link to " + target.string() + ", which does not exist, so it is not followed");
+}
+
 // A file that cannot be read now counts as changed, unless it was absent before as well.
 RulesFileText ReadCurrentText(const std::filesystem::path& path)
 {
@@ -90,6 +101,7 @@ bool IsUnchangedOrSame(const std::filesystem::path& path, const RulesFileText& s
 
 std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path, RulesFileText* seen)
 {
+    RefuseDanglingLink(path);
     std::error_code error;
     if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found)
     {
@@ -115,9 +127,16 @@ void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredR
     const Json root = {{"format", kFormat}, {"rules", ToJson(rules)}};
     // JSON cannot hold bytes that are not UTF-8; each becomes the replacement character.
     const std::string text = root.dump(kIndent, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (seen && !IsUnchangedOrSame(path, *seen, text))
+    RefuseDanglingLink(path);
+    bool changed = false;
+    const ReplaceCheck isUnchanged = [&] {
+        changed = !IsUnchangedOrSame(path, *seen, text);
+        return !changed;
+    };
+    const std::error_code error = ReplaceFile(path, text, seen ? isUnchanged : ReplaceCheck());
+    if (changed)
         throw FileError(path, "", "has been changed by another program since it was read, so it is not overwritten");
-    if (const std::error_code error = ReplaceFile(path, text))
+    if (error)
         throw FileError(path, "", "cannot be written (" + error.message() + ')');
     if (seen)
         *seen = text;

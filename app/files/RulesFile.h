@@ -31,11 +31,13 @@ struct StoredRule
 // What a rules file held when this process last read or wrote it; nothing when there was no file.
 using RulesFileText = std::optional<std::string>;
 
-// A file that does not exist holds no rules. Throws FileError for one that is unusable.
+// A file that does not exist holds no rules. Throws FileError for one that is unusable, and for a link to a file that
+// does not exist, which a save would make.
 std::vector<StoredRule> ReadRulesFile(const std::filesystem::path& path, RulesFileText* seen = nullptr);
 
-// Throws FileError, and then leaves the old file. Given what was `seen` of it, a file that holds anything else, nor the
-// new text, has been changed by someone else since, and is left too, so as not to lose their rules. `seen` becomes
-// what is written.
+// Throws FileError, and then leaves the old file; a link to a file that does not exist is refused too. Given what was
+// `seen` of it, a file that holds anything else, nor the new text, has been changed by someone else since, and is left
+// too, so as not to lose their rules: it is looked at once more just before the new file takes its place, and two
+// processes that save one file in this way take turns. `seen` becomes what is written.
 void WriteRulesFile(const std::filesystem::path& path, const std::vector<StoredRule>& rules,
                     RulesFileText* seen = nullptr);

@@ -49,7 +49,7 @@ template <class Interface, class Stored>
 class RecordItem : public Interface
 {
 public:
-    explicit RecordItem(const Stored* stored = nullptr) : stored(stored) {}
+    explicit RecordItem(const Stored* stored = nullptr, char* taken = nullptr) : stored(stored), taken(taken) {}
 
     int GetTextSize() const override { return static_cast<int>(stored->record.size()) + 1; }
 
@@ -61,6 +61,8 @@ public:
 
 protected:
     const Stored* stored;
+    // Set once the module has read the record; it leaves one that it cannot read.
+    char* taken;
 };
 
 class FindingItem final : public RecordItem<iDRCFindingRecord, StoredFinding>
@@ -68,29 +70,40 @@ class FindingItem final : public RecordItem<iDRCFindingRecord, StoredFinding>
 public:
     using RecordItem::RecordItem;
 
-    int GetID() const override { return stored->id; }
+    // The module asks for a finding's identifier once it has read the record.
+    int GetID() const override
+    {
+        *taken = true;
+        return stored->id;
+    }
 };
 
-DRCList<iDRCFindingRecord> ListFindings(const std::vector<StoredFinding>& findings)
+DRCList<iDRCFindingRecord> ListFindings(const std::vector<StoredFinding>& findings, std::vector<char>& taken)
 {
-    return MakeDataListOrNull<iDRCFindingRecord>(findings,
-                                                 [](const StoredFinding& finding) { return FindingItem(&finding); });
+    std::vector<std::pair<const StoredFinding*, char*>> items;
+    for (std::size_t index = 0; index < findings.size(); ++index)
+        items.emplace_back(&findings[index], &taken[index]);
+    return MakeDataListOrNull<iDRCFindingRecord>(items,
+                                                 [](const auto& item) { return FindingItem(item.first, item.second); });
 }
 
 class RuleItem final : public RecordItem<iDRCStoredRule, StoredRule>
 {
 public:
     RuleItem() = default;
-    RuleItem(const StoredRule& rule, const BoardNames& names, char& taken)
-        : RecordItem(&rule), names(&names), taken(&taken)
+    RuleItem(const StoredRule& rule, const BoardNames& names, RulesStorage::ReadMarks& marks)
+        : RecordItem(&rule, &marks.rule), names(&names), marks(&marks)
     {}
 
     bool IsDone() const override { return stored->done; }
     bool IsVerified() const override { return stored->verified; }
-    DRCList<iDRCFindingRecord> GetErrors() const override { return ListFindings(stored->errors); }
-    DRCList<iDRCFindingRecord> GetValidationErrors() const override { return ListFindings(stored->validationErrors); }
+    DRCList<iDRCFindingRecord> GetErrors() const override { return ListFindings(stored->errors, marks->errors); }
+    DRCList<iDRCFindingRecord> GetValidationErrors() const override
+    {
+        return ListFindings(stored->validationErrors, marks->validationErrors);
+    }
 
-    // The module asks for a rule's nets once it has read the record, and leaves one that it cannot read.
+    // The module asks for a rule's nets once it has read the record.
     DRCList<iBoardNet> GetNets() const override
     {
         *taken = true;
@@ -101,26 +114,29 @@ public:
 
 private:
     const BoardNames* names = nullptr;
-    char* taken = nullptr;
+    RulesStorage::ReadMarks* marks = nullptr;
 };
 
 class OpenRules final : public iDRCStoredRules
 {
 public:
-    OpenRules(const Board& board, std::vector<StoredRule> rules, std::vector<char>& taken)
+    OpenRules(const Board& board, std::vector<StoredRule> rules, std::vector<RulesStorage::ReadMarks>& marks)
         : names{BoardItems<iBoardNet>(board.nets), BoardItems<iBoardNetClass>(board.netClasses)},
-          rules(std::move(rules)), taken(taken)
+          rules(std::move(rules)), marks(marks)
     {
-        taken.assign(this->rules.size(), false);
+        marks.clear();
+        for (const StoredRule& rule : this->rules)
+            marks.push_back(
+                {false, std::vector<char>(rule.errors.size()), std::vector<char>(rule.validationErrors.size())});
     }
 
     void Release() override { delete this; }
 
     DRCList<iDRCStoredRule> GetRules() const override
     {
-        std::vector<std::pair<const StoredRule*, char*>> items;
+        std::vector<std::pair<const StoredRule*, RulesStorage::ReadMarks*>> items;
         for (std::size_t index = 0; index < rules.size(); ++index)
-            items.emplace_back(&rules[index], &taken[index]);
+            items.emplace_back(&rules[index], &marks[index]);
         return MakeDataList<iDRCStoredRule>(
             items, [this](const auto& item) { return RuleItem(*item.first, names, *item.second); });
     }
@@ -128,8 +144,17 @@ public:
 private:
     BoardNames names;
     std::vector<StoredRule> rules;
-    std::vector<char>& taken;
+    std::vector<RulesStorage::ReadMarks>& marks;
 };
+
+void NameUnread(const std::vector<char>& taken, const std::string& list, std::vector<std::string>& places)
+{
+    for (std::size_t index = 0; index < taken.size(); ++index)
+    {
+        if (!taken[index])
+            places.push_back(Format("%s[%zu].record", list.c_str(), index));
+    }
+}
 
 template <class Item>
 std::vector<std::string> CopyNames(const DRCList<Item>& list)
@@ -164,36 +189,44 @@ RulesStorage::RulesStorage(const Board& board, std::vector<StoredRule> rules) : 
 
 DRCPtr<iDRCStoredRules> RulesStorage::OpenStoredRules(const std::string& streamName)
 {
-    return DRCPtr<iDRCStoredRules>(streamName == kRulesStream ? new OpenRules(board, rules, taken) : nullptr);
+    return DRCPtr<iDRCStoredRules>(streamName == kRulesStream ? new OpenRules(board, rules, marks) : nullptr);
 }
 
-std::vector<std::size_t> RulesStorage::TakeUnreadRules()
+std::vector<std::string> RulesStorage::TakeUnreadRecords()
 {
-    std::vector<std::size_t> unread;
-    for (std::size_t index = 0; index < taken.size(); ++index)
+    std::vector<std::string> places;
+    for (std::size_t index = 0; index < marks.size(); ++index)
     {
-        if (!taken[index])
-            unread.push_back(index);
+        const ReadMarks& rule = marks[index];
+        const std::string place = Format("rules[%zu]", index);
+        if (!rule.rule)
+            places.push_back(place + ".record");
+        else
+        {
+            NameUnread(rule.errors, place + ".errors", places);
+            NameUnread(rule.validationErrors, place + ".validationErrors", places);
+        }
     }
-    taken.clear();
-    return unread;
+    marks.clear();
+    return places;
 }
 
 void RulesStorage::AttachRulesData(const iDRCRulesData& data)
 {
-    taken.clear();
+    marks.clear();
     rules.clear();
     ForEachItem(data.GetRules(), [this](const iDRCRuleData& rule) { rules.push_back(CopyRule(rule)); });
 }
 
-std::optional<FileError> DescribeUnreadRules(const std::filesystem::path& file, const std::vector<std::size_t>& unread)
+std::optional<FileError> DescribeUnreadRecords(const std::filesystem::path& file,
+                                               const std::vector<std::string>& places)
 {
-    if (unread.empty())
+    if (places.empty())
         return std::nullopt;
-    std::string places;
-    for (const std::size_t index : unread)
-        places += (places.empty() ? "" : ", ") + Format("rules[%zu].record", index);
-    return FileError(file, places, unread.size() == 1 ? "the module cannot read it" : "the module cannot read them");
+    std::string list;
+    for (const std::string& place : places)
+        list += (list.empty() ? "" : ", ") + place;
+    return FileError(file, list, places.size() == 1 ? "the module cannot read it" : "the module cannot read them");
 }
 
 RulesFileStorage::RulesFileStorage(const Board& board, std::filesystem::path path, SaveErrorHandler onSaveError)

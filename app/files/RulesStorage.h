@@ -18,16 +18,25 @@ public:
     explicit RulesStorage(const Board& board, std::vector<StoredRule> rules = {});
     virtual ~RulesStorage() = default;
 
+    // Whether the module has taken each record of a rule, at the last opening.
+    struct ReadMarks
+    {
+        char rule = false;
+        std::vector<char> errors;
+        std::vector<char> validationErrors;
+    };
+
     const std::vector<StoredRule>& GetRules() const { return rules; }
     void SetRules(std::vector<StoredRule> newRules)
     {
         rules = std::move(newRules);
-        taken.clear();
+        marks.clear();
     }
 
-    // The places in GetRules() of the rules whose records the module could not read when it last opened them, and
-    // which are gone from its next hand-over. Each is told once.
-    std::vector<std::size_t> TakeUnreadRules();
+    // The places in GetRules(), as "rules[1].errors[0].record", of the records that the module could not read when it
+    // last opened them, and which are gone from its next hand-over. Those of a rule that it could not read are not
+    // named apart. Each is told once.
+    std::vector<std::string> TakeUnreadRecords();
 
     const Board& GetBoard() const override { return board; }
     void SetProgressSink(iDRCProgressSink*) override {}
@@ -42,12 +51,12 @@ public:
 private:
     const Board& board;
     std::vector<StoredRule> rules;
-    // For each rule at the last opening, whether the module has taken it.
-    std::vector<char> taken;
+    std::vector<ReadMarks> marks;
 };
 
-// Names the records of a rules file at the places that TakeUnreadRules gives. Nothing when there are none.
-std::optional<FileError> DescribeUnreadRules(const std::filesystem::path& file, const std::vector<std::size_t>& unread);
+// Names the records of a rules file at the places that TakeUnreadRecords gives. Nothing when there are none.
+std::optional<FileError> DescribeUnreadRecords(const std::filesystem::path& file,
+                                               const std::vector<std::string>& places);
 
 // Writes the rules file at every hand-over, and at no other time.
 class RulesFileStorage : public RulesStorage

@@ -44,7 +44,8 @@ void PressButtons(const CommandLine& commandLine, RulesStorage& storage)
     Module module(commandLine, storage, view);
     CDialog* window = module.OpenManagerWindow();
     // The run would save the rules without them.
-    if (const std::optional<FileError> unread = DescribeUnreadRules(commandLine.rulesFile, storage.TakeUnreadRules()))
+    if (const std::optional<FileError> unread =
+            DescribeUnreadRecords(commandLine.rulesFile, storage.TakeUnreadRecords()))
         throw *unread;
     const int button = commandLine.mode == HOSTMODE_RUN ? kRunButton : kValidateButton;
     if (!window || !window->PressButton(button) || !window->PressButton(IDOK))

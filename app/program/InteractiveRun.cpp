@@ -62,7 +62,7 @@ public:
         {
             FitOnScreen(window, WidgetOf(*manager)->width() + kRoomForFrame.width());
             BringForward(*WidgetOf(*manager));
-            WarnOfUnreadRules();
+            WarnOfUnreadRecords();
         }
         application.Run();
     }
@@ -73,14 +73,15 @@ private:
         if (const CDialog* manager = module.OpenManagerWindow())
         {
             BringForward(*WidgetOf(*manager));
-            WarnOfUnreadRules();
+            WarnOfUnreadRecords();
         }
     }
 
     // Before the first save, which keeps only what the module has.
-    void WarnOfUnreadRules()
+    void WarnOfUnreadRecords()
     {
-        const std::optional<FileError> unread = DescribeUnreadRules(commandLine.rulesFile, storage.TakeUnreadRules());
+        const std::optional<FileError> unread =
+            DescribeUnreadRecords(commandLine.rulesFile, storage.TakeUnreadRecords());
         if (!unread)
             return;
         std::fprintf(stderr, "drchost: %s\n", unread->what());

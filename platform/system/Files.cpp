@@ -5,6 +5,7 @@
 #include "system/String.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,11 +134,43 @@ void FlushFolder(const fs::path& folder)
     close(file);
 }
 
+// Held by those who replace a file in a folder with a check, so that they take turns. The lock is advisory, and a
+// file system that has none holds none.
+class FolderLock
+{
+public:
+    explicit FolderLock(const fs::path& folder)
+        : file(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (file >= 0 && flock(file, LOCK_EX) != 0 && errno == EINTR)
+            ;
+    }
+    ~FolderLock()
+    {
+        if (file >= 0)
+            close(file);
+    }
+
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int file;
+};
+
+std::error_code Refused()
+{
+    return std::make_error_code(std::errc::operation_canceled);
+}
+
 // A new file takes the place of whatever has the name, without following it if it is a link.
-std::error_code PutNewFile(const fs::path& path, std::string_view content, const std::optional<struct stat>& old)
+std::error_code PutNewFile(const fs::path& path, std::string_view content, const std::optional<struct stat>& old,
+                           const ReplaceCheck& mayReplace = {})
 {
     fs::path temporary;
     std::error_code error = WriteNewFile(path.parent_path(), content, old, temporary);
+    if (!error && mayReplace && !mayReplace())
+        error = Refused();
     if (!error)
         fs::rename(temporary, path, error);
     if (error && !temporary.empty())
@@ -215,14 +248,21 @@ std::string DescribeReadError(const std::error_code& error)
     return "cannot be read (" + error.message() + ')';
 }
 
-std::error_code ReplaceFile(const fs::path& path, std::string_view content)
+std::error_code ReplaceFile(const fs::path& path, std::string_view content, const ReplaceCheck& mayReplace)
 {
-    return ReplaceRegularFile(FollowLinks(path), content);
+    return ReplaceRegularFile(FollowLinks(path), content, mayReplace);
 }
 
 // The rename puts the new file in the place of a link that appears meanwhile, and never writes through it.
-std::error_code ReplaceRegularFile(const fs::path& path, std::string_view content)
+std::error_code ReplaceRegularFile(const fs::path& path, std::string_view content, const ReplaceCheck& mayReplace)
 {
+    std::optional<FolderLock> turn;
+    if (mayReplace)
+    {
+        turn.emplace(path.parent_path());
+        if (!mayReplace())
+            return Refused();
+    }
     std::optional<struct stat> old;
     if (struct stat status = {}; lstat(path.c_str(), &status) == 0)
     {
@@ -235,7 +275,7 @@ std::error_code ReplaceRegularFile(const fs::path& path, std::string_view conten
         old = status;
     }
 
-    return PutNewFile(path, content, old);
+    return PutNewFile(path, content, old, mayReplace);
 }
 
 std::error_code ReplaceWithNewFile(const fs::path& path, std::string_view content)

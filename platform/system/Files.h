@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +60,18 @@ std::string DescribeReadError(const std::error_code& error);
 // Whatever happens, even a power cut, the file is afterwards the old one or the new one, whole. It keeps its
 // permissions and, where the process may set them, its owner and group; a link to it stays a link. A read-only file
 // is not replaced. A process that is killed meanwhile may leave a hidden temporary file beside it.
-[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
+//
+// With `mayReplace`, the file's folder is locked from before the first question to the rename, against all who replace
+// a file in it with a check too, so that they take turns; the lock is advisory. The question is asked before the new
+// file is written, and again just before it takes the old one's place: when it answers no, the old file stays and the
+// result is std::errc::operation_canceled.
+using ReplaceCheck = std::function<bool()>;
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content,
+                                          const ReplaceCheck& mayReplace = {});
 
 // The same, but a link at that name is refused and the file it points to stays as it was.
-[[nodiscard]] std::error_code ReplaceRegularFile(const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] std::error_code ReplaceRegularFile(const std::filesystem::path& path, std::string_view content,
+                                                 const ReplaceCheck& mayReplace = {});
 
 // The same, but a link at that name is replaced by the new file and not followed, and the file is new: it keeps
 // nothing of the old one.

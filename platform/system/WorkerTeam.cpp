@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 
 namespace
 {
@@ -13,8 +14,15 @@ constexpr unsigned kMaxWorkers = 6;
 
 WorkerTeam::WorkerTeam(int helperCount)
 {
-    for (int worker = 1; worker <= helperCount; ++worker)
-        helpers.emplace_back([this, worker] { Serve(worker); });
+    helpers.reserve(helperCount);
+    // The system may refuse a thread, as when the process may map no more memory for its stack.
+    try
+    {
+        for (int worker = 1; worker <= helperCount; ++worker)
+            helpers.emplace_back([this, worker] { Serve(worker); });
+    }
+    catch (const std::system_error&)
+    {}
 }
 
 WorkerTeam::~WorkerTeam()

@@ -13,7 +13,7 @@
 class WorkerTeam
 {
 public:
-    // With no helpers, all work stays on the calling thread.
+    // With no helpers, all work stays on the calling thread. A helper that the system does not start leaves fewer.
     explicit WorkerTeam(int helperCount);
     ~WorkerTeam();
 

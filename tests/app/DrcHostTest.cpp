@@ -162,7 +162,14 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     const std::string twiceRules = Format(R"({"format": 1, "rules": [{"record": %s}]})",
                                           nlohmann::json(Rules().at(0).record + Rules().at(1).record).dump().c_str());
     folder.Write("twice.json", twiceRules);
+    // The same within a finding, which a rule keeps while it is disabled.
+    StoredRule disabled = Rules().at(0);
+    disabled.errors = {{1, "ERROR (V:1.0)\nID:3\nNET: \"D4\"\nEND ERROR\n\nERROR (V:1.0)\nID:3\nNET: \"D5\"\n"}};
+    WriteRulesFile(folder.Path("findings.json"), {disabled});
+    const std::string twiceFindings = folder.Read("findings.json");
     mkfifo(folder.Path("pipe.board.json").c_str(), S_IRUSR | S_IWUSR);
+    std::filesystem::create_directory(folder.Path("elsewhere"));
+    std::filesystem::create_symlink("elsewhere/outside.json", folder.Path("dangling.json"));
     // The parser kept all of it for the message, eight bytes for each line end.
     constexpr long kBlankLines = 120'000'000;
     folder.Write("blank.board.json", std::string(kBlankLines, '\n') + '\x01');
@@ -186,7 +193,11 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
         {example + "--validate --rules /dev/zero", "/dev/zero: is not a regular file"},
         {"blank.board.json --run", Format("blank.board.json: line %ld, column 1: not valid JSON", kBlankLines + 1)},
         {example + "--run --rules unread.json", "unread.json: rules[0].record: the module cannot read it"},
-        {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"}};
+        {example + "--run --rules twice.json", "twice.json: rules[0].record: the module cannot read it"},
+        {example + "--run --rules findings.json",
+         "findings.json: rules[0].errors[0].record: the module cannot read it"},
+        {example + "--run --rules dangling.json",
+         "dangling.json: is a link to elsewhere/outside.json, which does not exist"}};
 
     for (const auto& [arguments, message] : cases)
     {
@@ -201,6 +212,28 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_EQ(folder.Read("broken.json"), brokenRules);
     EXPECT_EQ(folder.Read("unread.json"), unreadRules);
     EXPECT_EQ(folder.Read("twice.json"), twiceRules);
+    EXPECT_EQ(folder.Read("findings.json"), twiceFindings);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("elsewhere/outside.json")));
+}
+
+TEST_F(DrcHost, SaysThatMemoryRanOutAndChangesNoFile)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves, and reports on its own";
+#endif
+    // Read whole before it is parsed, it needs more memory than the process may have; it takes no room on the disk.
+    constexpr std::uintmax_t kHugeFile = 1UL << 30;
+    const std::string path = folder.Write("huge.rules.json", "");
+    std::filesystem::resize_file(path, kHugeFile);
+    const auto written = std::filesystem::last_write_time(path);
+
+    const Outcome outcome =
+        StartHost(folder, kExample + std::string("--run --rules huge.rules.json"), "ulimit -v 600000");
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, "drchost: out of memory\n");
+    EXPECT_EQ(std::filesystem::file_size(path), kHugeFile);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
 }
 
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)

@@ -155,7 +155,8 @@ TEST(Records, ComeBackUnchangedThroughTheRulesFileWhateverTheNames)
                                  std::string(300, 'x'),
                                  "Größe Ω 時計",
                                  "\"%s\\5\"x\"",
-                                 "line\nID:9\nEND RULE"};
+                                 "line\nID:9\nEND RULE",
+                                 "RULE (V:1.0) ERROR (V:1.0) VALIDATION_ERROR (V:1.0)"};
     const TemporaryFolder folder;
     for (const std::string& word : words)
     {
@@ -187,6 +188,9 @@ TEST(Records, ARuleThatCannotBeReadIsDropped)
         // Two rules in one record, one of them copied into it: the second would be lost at the next save.
         {"RULE (V:1.0)\nID:3\nTYPE_SPEC\nEND RULE\n\nRULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\n\n", 0},
         {"RULE (V:1.0)\nID:3\nTYPE_SPEC\n  RULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\nEND RULE\n", 0},
+        {"RULE (V:1.0)\nID:3\nTYPE_SPEC\n\tRULE (V:1.0)\nID:1\nTYPE_SPEC\nEND RULE\nEND RULE\n", 0},
+        {"RULE (V:1.0)\nID:3\nNAME:\"A\"\nERROR (V:1.0)\nID:1\nNET: \"N1\"\nEND ERROR\nTYPE_SPEC\n", 0},
+        {"RULE (V:1.0)\nID:3\nNAME:\"A\"\nTYPE_SPEC\nEND RULE\n\tx RULE (V:1.0)\nID:1\nNAME:\"B\"\n", 0},
         {"RULE (V:1.0)\nID:3\nNAME:\"RULE (V:1.0)\"\nTYPE_SPEC\nEND RULE\n", 1},
     };
     for (const auto& [record, count] : cases)

@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -99,20 +103,95 @@ TEST(RulesFile, IsNotSavedOverTheRulesOfAnotherProgram)
     EXPECT_EQ(folder.Read("rules.json"), theirs);
 }
 
+TEST(RulesFile, TwoSavesOverTheSameFileTakeTurnsAndTheSecondIsRefused)
+{
+    constexpr int kRounds = 20;
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("rules.json");
+    for (int round = 0; round < kRounds; ++round)
+    {
+        WriteRulesFile(path, {});
+        RulesFileText seen;
+        ReadRulesFile(path, &seen);
+        std::latch start(2);
+        std::atomic<int> refused = 0;
+        const auto save = [&](const std::string& record) {
+            RulesFileText mine = seen;
+            start.arrive_and_wait();
+            try
+            {
+                WriteRulesFile(path, {{record}}, &mine);
+            }
+            catch (const FileError& error)
+            {
+                EXPECT_THAT(error.what(), HasSubstr("has been changed by another program"));
+                ++refused;
+            }
+        };
+        std::thread first(save, "first");
+        save("second");
+        first.join();
+
+        ASSERT_EQ(refused, 1) << round;
+        EXPECT_THAT(ReadRulesFile(path), ElementsAre(testing::AnyOf(StoredRule{"first"}, StoredRule{"second"})));
+    }
+}
+
+TEST(RulesFile, IsReadAndWrittenThroughALinkOnlyToAFileThatExists)
+{
+    const OpenModule module(BoardBuilder::TwoLayers().Net("CLK"));
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path("project"));
+    const std::string path = folder.Path("project/rules.json");
+    std::filesystem::create_symlink("../outside.json", path);
+    const std::string refusal = path + ": is a link to ../outside.json, which does not exist, so it is not followed";
+
+    EXPECT_THAT([&] { RulesFileStorage(module.board, path); }, testing::ThrowsMessage<FileError>(refusal));
+    // Nor when the link is made after the file was found missing.
+    RulesFileText seen;
+    EXPECT_THAT([&] { WriteRulesFile(path, {}, &seen); }, testing::ThrowsMessage<FileError>(refusal));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("outside.json")));
+
+    const std::string theirs = R"({"format": 1, "rules": [{"record": "theirs"}]})";
+    folder.Write("outside.json", theirs);
+    RulesFileStorage storage(module.board, path);
+    EXPECT_THAT(storage.GetRules(), ElementsAre(StoredRule{"theirs"}));
+    HandOver(storage);
+    EXPECT_EQ(storage.GetSaveError(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_NE(folder.Read("outside.json"), theirs);
+}
+
 TEST(RulesFile, TheRecordsThatTheModuleCannotReadAreNamedOnce)
 {
-    const std::string readable = "RULE (V:1.0)\nID:1\nNAME:\"A\"\nENABLED:1\nTYPE_SPEC\nKF:1e9, FLAGS:0\nEND RULE\n\n";
-    OpenModule module(BoardBuilder::TwoLayers(), {{"garbage"}, {readable}, {"RULE (V:1.0)\nID:99\n"}});
-    const std::vector<std::size_t> unread = module.host.TakeUnreadRules();
+    const std::string readable = "RULE (V:1.0)\nID:1\nNAME:\"A\"\nENABLED:0\nTYPE_SPEC\nKF:1e9, FLAGS:0\nEND RULE\n\n";
+    const std::string error = "ERROR (V:1.0)\nID:3\nDESCR: \"Gap\"\nNET: \"CLK\"\nEND ERROR\n\n";
+    const std::string problem = "VALIDATION_ERROR (V:1.0)\nID:2\nEND VALIDATION_ERROR\n\n";
+    // A save would lose each record that the module cannot read, as one that holds a second finding. One whose net is
+    // gone from the board is read, and then dropped with the net.
+    const StoredRule withFindings{
+        .record = readable,
+        .nets = {"CLK"},
+        .errors = {{1, error}, {2, error + error}, {3, "garbage"}, {4, "ERROR (V:1.0)\nID:3\n"}},
+        .validationErrors = {{5, problem + problem}, {6, problem}, {8, problem + error}}};
+    OpenModule module(
+        BoardBuilder::TwoLayers().Net("CLK"),
+        {{.record = "garbage", .errors = {{7, "garbage"}}}, {readable}, {"RULE (V:1.0)\nID:99\n"}, withFindings});
+    const std::vector<std::string> unread = module.host.TakeUnreadRecords();
 
-    EXPECT_THAT(unread, ElementsAre(0, 2));
-    EXPECT_THAT(DescribeUnreadRules("a.json", unread),
+    EXPECT_THAT(unread, ElementsAre("rules[0].record", "rules[2].record", "rules[3].errors[1].record",
+                                    "rules[3].errors[2].record", "rules[3].validationErrors[0].record",
+                                    "rules[3].validationErrors[2].record"));
+    EXPECT_THAT(DescribeUnreadRecords("a.json", {"rules[0].record", "rules[3].errors[1].record"}),
                 testing::Optional(testing::Property(&FileError::what, testing::StrEq("a.json: rules[0].record, "
-                                                                                     "rules[2].record: the module "
-                                                                                     "cannot read them"))));
-    EXPECT_THAT(module.host.TakeUnreadRules(), testing::IsEmpty());
+                                                                                     "rules[3].errors[1].record: the "
+                                                                                     "module cannot read them"))));
+    EXPECT_THAT(module.host.TakeUnreadRecords(), testing::IsEmpty());
     module.Reopen();
-    EXPECT_THAT(module.host.TakeUnreadRules(), ElementsAre(0, 2));
+    EXPECT_EQ(module.host.TakeUnreadRecords(), unread);
     module.HandOver();
-    EXPECT_THAT(module.host.TakeUnreadRules(), testing::IsEmpty());
+    EXPECT_THAT(module.host.TakeUnreadRecords(), testing::IsEmpty());
+    const StoredRule& kept = module.host.GetRules().at(1);
+    EXPECT_THAT(kept.errors, ElementsAre(testing::Field(&StoredFinding::id, 1)));
+    EXPECT_THAT(kept.validationErrors, ElementsAre(testing::Field(&StoredFinding::id, 6)));
 }

@@ -93,6 +93,36 @@ TEST(Files, AWriteThatStopsHalfWayLeavesTheOldFile)
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("file"));
 }
 
+TEST(Files, ACheckedReplaceAsksAgainOnceTheNewFileIsWholeAndMayKeepTheOld)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Write("file", "old");
+    std::vector<std::vector<std::string>> folderAtEachQuestion;
+    std::string newFileAtLastQuestion;
+    const auto askedTwice = [&] {
+        folderAtEachQuestion.push_back(ListFiles(folder.Path()));
+        if (folderAtEachQuestion.size() == 1)
+            return true;
+        newFileAtLastQuestion = folder.Read(folderAtEachQuestion.back().front());
+        // Another program changes the file at the last moment.
+        folder.Write("file", "theirs");
+        return false;
+    };
+
+    EXPECT_EQ(ReplaceFile(path, "new", askedTwice), std::errc::operation_canceled);
+
+    ASSERT_EQ(folderAtEachQuestion.size(), 2u);
+    EXPECT_THAT(folderAtEachQuestion[0], ElementsAre("file"));
+    EXPECT_THAT(folderAtEachQuestion[1], ElementsAre(testing::StartsWith(".drc-"), "file"));
+    EXPECT_EQ(newFileAtLastQuestion, "new");
+    EXPECT_EQ(folder.Read("file"), "theirs");
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("file"));
+
+    EXPECT_EQ(ReplaceFile(path, "new", [] { return false; }), std::errc::operation_canceled);
+    EXPECT_FALSE(ReplaceFile(path, "new", [] { return true; }));
+    EXPECT_EQ(folder.Read("file"), "new");
+}
+
 TEST(Profile, FindsKeysWithoutRegardToCaseOrLayout)
 {
     const TemporaryFolder folder;

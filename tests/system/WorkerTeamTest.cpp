@@ -1,9 +1,13 @@
 #include "system/WorkerTeam.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -34,6 +38,31 @@ TEST(WorkerTeam, DoesEachTaskOnceOverBatchAfterBatch)
             }
         }
     }
+}
+
+// Run in a process of its own, whose memory is too little for the stacks of all the helpers.
+void StartWithRoomForAFewHelpers()
+{
+    constexpr int kHelpers = 64;
+    constexpr long kRoom = 16L << 20;
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + kRoom), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(3);
+
+    WorkerTeam team(kHelpers);
+    std::atomic<int> calls = 0;
+    team.ForEach(100, [&](std::size_t, int) { ++calls; });
+    std::_Exit(team.GetSize() <= kHelpers && calls == 100 ? 0 : 1);
+}
+
+TEST(WorkerTeam, StartsWithFewerHelpersWhenTheSystemRefusesSome)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer maps far more memory than any limit would leave room for";
+#endif
+    EXPECT_EXIT(StartWithRoomForAFewHelpers(), testing::ExitedWithCode(0), "");
 }
 
 TEST(WorkerTeam, SharesOutWorkWhileOneTaskWaits)

@@ -27,14 +27,14 @@ std::optional<SYS_Point> ParsePosition(std::string_view text)
     return SYS_Point{ToUnits(ParseDouble(*x)), ToUnits(ParseDouble(*y))};
 }
 
-// Without a type when the record is not one of this kind.
-FindingFields ParseFinding(const iDRCRecord& item, const std::string& kind)
+// Nothing when the record is not one finding of this kind, with its type.
+std::optional<FindingFields> ParseFinding(const iDRCRecord& item, const std::string& kind)
 {
-    FindingFields fields;
     RecordLines lines(item);
-    if (!lines.ReadHeader(kind))
-        return fields;
+    if (!lines.ReadHeader(kind) || lines.HasLaterHeader({"DESCR:", "NET:", "CLASS:"}))
+        return std::nullopt;
 
+    FindingFields fields;
     const std::string lastLine = "END " + kind;
     while (lines.Next() && !lines.After(lastLine))
     {
@@ -51,6 +51,8 @@ FindingFields ParseFinding(const iDRCRecord& item, const std::string& kind)
         else if (const auto netClass = lines.After("CLASS:"))
             fields.netClass = Unquote(*netClass);
     }
+    if (!fields.type)
+        return std::nullopt;
     return fields;
 }
 
@@ -78,24 +80,27 @@ FindingReader::FindingReader(const ODB_DRCRule& rule) : rule(rule)
 
 void FindingReader::ReadErrorRecord(const iDRCFindingRecord& item) const
 {
-    const FindingFields fields = ParseFinding(item, "ERROR");
-    const ODB_DRCNet net = nets.Find(fields.net);
-    const ODB_DRCNetClass netClass = netClasses.Find(fields.netClass);
-    if (!fields.type || (!net && !netClass))
+    const std::optional<FindingFields> fields = ParseFinding(item, "ERROR");
+    if (!fields)
+        return;
+    const int id = item.GetID();
+    const ODB_DRCNet net = nets.Find(fields->net);
+    const ODB_DRCNetClass netClass = netClasses.Find(fields->netClass);
+    if (!net && !netClass)
         return;
 
-    const auto error = CreateFinding<ODB_DRCError>(item.GetID(), fields, net, netClass);
-    if (fields.position)
-        error.SetPosition(*fields.position);
-    error.SetHidden(fields.hidden);
+    const auto error = CreateFinding<ODB_DRCError>(id, *fields, net, netClass);
+    if (fields->position)
+        error.SetPosition(*fields->position);
+    error.SetHidden(fields->hidden);
     rule.AddError(error);
 }
 
 void FindingReader::ReadValidationErrorRecord(const iDRCFindingRecord& item) const
 {
-    const FindingFields fields = ParseFinding(item, "VALIDATION_ERROR");
-    if (!fields.type)
+    const std::optional<FindingFields> fields = ParseFinding(item, "VALIDATION_ERROR");
+    if (!fields)
         return;
-    rule.AddValidationError(CreateFinding<ODB_DRCValidationError>(item.GetID(), fields, nets.Find(fields.net),
-                                                                  netClasses.Find(fields.netClass)));
+    rule.AddValidationError(CreateFinding<ODB_DRCValidationError>(item.GetID(), *fields, nets.Find(fields->net),
+                                                                  netClasses.Find(fields->netClass)));
 }

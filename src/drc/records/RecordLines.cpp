@@ -12,21 +12,29 @@ std::string_view SkipBlanks(std::string_view text)
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
+bool OpensRecord(std::string_view line, std::string_view kind)
+{
+    const std::optional<std::string_view> rest = FindValue(line, kind);
+    return rest && FindValue(*rest, "(V:");
+}
+
 } // namespace
 
 bool RecordLines::ReadHeader(std::string_view kind)
 {
     Next();
-    const std::optional<std::string_view> rest = FindValue(GetLine(), kind);
-    return rest && FindValue(*rest, "(V:");
+    return OpensRecord(GetLine(), kind);
 }
 
-bool RecordLines::HasLaterHeader(std::string_view kind) const
+bool RecordLines::HasLaterHeader(std::initializer_list<std::string_view> textKeys) const
 {
     RecordLines later = *this;
     while (later.Next())
     {
-        if (const std::optional<std::string_view> rest = later.After(kind); rest && FindValue(*rest, "(V:"))
+        const bool holdsText =
+            std::ranges::any_of(textKeys, [&](std::string_view key) { return later.After(key).has_value(); });
+        // The header of a validation error holds that of an error.
+        if (!holdsText && (OpensRecord(later.GetLine(), "RULE") || OpensRecord(later.GetLine(), "ERROR")))
             return true;
     }
     return false;

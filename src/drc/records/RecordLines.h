@@ -2,6 +2,7 @@
 
 #include "host/RulesData.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ public:
 
     // Moves to the first line, and tells whether it opens a record of this kind. Any version will do.
     bool ReadHeader(std::string_view kind);
-    // Whether a line after this one opens a record of this kind too, as a block copied within a record does.
-    bool HasLaterHeader(std::string_view kind) const;
+    // Whether a line after this one opens a record too, of any kind, as a block copied within a record does. It is
+    // found as the first one is, anywhere in its line, but not on a line that the reader takes for one of `textKeys`,
+    // whose name or text may read like anything.
+    bool HasLaterHeader(std::initializer_list<std::string_view> textKeys) const;
     // Past the last line it answers false, and the line is empty.
     bool Next();
 

@@ -23,7 +23,8 @@ struct RuleFields
 // Moves on to the parameter line. A record holds one rule: of two, the second would be lost at the next save.
 std::optional<RuleFields> ParseRuleFields(RecordLines& lines)
 {
-    if (!lines.ReadHeader("RULE") || lines.HasLaterHeader("RULE"))
+    if (!lines.ReadHeader("RULE") ||
+        lines.HasLaterHeader({"NAME:", "NET_DISABLED:", "NETCLS_DISABLED:", "FILE:", "PIN_REF:"}))
         return std::nullopt;
 
     RuleFields fields;
