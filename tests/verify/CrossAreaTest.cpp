@@ -1,7 +1,5 @@
 #include "RuleRun.h"
 
-#include <string_view>
-
 // At the default knee frequency of 1 GHz the anti-pad size is 3 mm, the void size and the gap width are 15 mm, the
 // obstacle size is 9 mm and the reference length 1.5 mm.
 
@@ -237,17 +235,9 @@ TEST_P(CrossArea, ReportsWhereThePathLeavesItsPlane)
 {
     const auto& [name, board, expected] = GetParam();
     for (const auto& [way, placement] : Placements())
-    {
-        // Runs still grow in the order in which the board lists its paths, and where branches meet over a slot,
-        // another order gives other findings.
-        const std::string_view drawn = name;
-        if (placement.listing != 0 &&
-            (drawn == "TwoBranchPointsOverTheSlot" || drawn == "StubWhereTheRouteMeetsTheSecondSlot"))
-            continue;
         EXPECT_THAT(RunRule(placement.Apply(board()), DRCRULE_CROSS_AREA),
                     FindingsNear(Placed(expected, placement), 0.5_mm))
             << way;
-    }
 }
 
 TEST_P(CrossArea, FindsTheSameWhenTwoFarViasAreAdded)
