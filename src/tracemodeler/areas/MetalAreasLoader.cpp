@@ -27,22 +27,6 @@ cTMCorners GrownBoxOfOwnSegments(const cTMContext& context)
     return {min, {max.x, min.y}, max, {min.x, max.y}};
 }
 
-// By the place of the outline, which the copper holds; the handle only between rings drawn alike.
-bool IsAreaBefore(const ODB_DRCHighSpeed& provider, const ODB_DRCMetalArea& a, const ODB_DRCMetalArea& b)
-{
-    const DB_Box boxA = provider.GetMetalAreaBox(a);
-    const DB_Box boxB = provider.GetMetalAreaBox(b);
-    if (const auto order = std::tie(boxA.min, boxA.max) <=> std::tie(boxB.min, boxB.max); order != 0)
-        return order < 0;
-    const std::span<const SYS_Point> pointsA = provider.GetMetalAreaVertices(a);
-    const std::span<const SYS_Point> pointsB = provider.GetMetalAreaVertices(b);
-    if (const auto order =
-            std::lexicographical_compare_three_way(pointsA.begin(), pointsA.end(), pointsB.begin(), pointsB.end());
-        order != 0)
-        return order < 0;
-    return a.GetKey() < b.GetKey();
-}
-
 } // namespace
 
 MetalAreasLoader::MetalAreasLoader(cTMContext& context) : context(context)
@@ -99,9 +83,8 @@ void MetalAreasLoader::RegisterAreas(const std::vector<Batch>& batches)
     }
     for (std::vector<ODB_DRCMetalArea>& areas : areasOnLayer)
     {
-        // In an order of their own, a segment's strips depend neither on the rest of its net nor on the order in
-        // which the board lists its areas.
-        std::ranges::sort(areas, [&](const auto& a, const auto& b) { return IsAreaBefore(*context.provider, a, b); });
+        // In the order of the board, a segment's strips do not depend on the rest of its net.
+        std::sort(areas.begin(), areas.end(), [](const auto& a, const auto& b) { return a.GetKey() < b.GetKey(); });
         cTMAreaGroup(context, areas).Register();
     }
     for (int index = 0; index < std::ssize(context.areas); ++index)
