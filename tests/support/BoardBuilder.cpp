@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 
 namespace
@@ -45,6 +47,39 @@ void CutAntiPad(const BoardPadStack& stack, double diameter, std::vector<BoardAr
         for (SYS_Point offset : Circle({0, 0}, diameter))
             hole.push_back(stack.at + offset);
     }
+}
+
+// The indexes that name one pin from another follow the pins to their new places.
+void ShufflePins(std::vector<BoardPin>& pins, std::mt19937& random)
+{
+    std::vector<int> order(pins.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, random);
+    std::vector<int> placeOf(pins.size());
+    for (int place = 0; place < std::ssize(order); ++place)
+        placeOf[order[place]] = place;
+
+    std::vector<BoardPin> shuffled;
+    for (const int index : order)
+    {
+        BoardPin& pin = shuffled.emplace_back(pins[index]);
+        std::ranges::for_each(pin.high, [&](int& other) { other = placeOf[other]; });
+        std::ranges::for_each(pin.low, [&](int& other) { other = placeOf[other]; });
+        if (pin.pairedWith != kNoPin)
+            pin.pairedWith = placeOf[pin.pairedWith];
+    }
+    pins = std::move(shuffled);
+}
+
+void ShuffleLists(Board& board, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::ranges::shuffle(board.paths, random);
+    std::ranges::shuffle(board.vias, random);
+    std::ranges::shuffle(board.areas, random);
+    std::ranges::shuffle(board.components, random);
+    for (BoardComponent& component : board.components)
+        ShufflePins(component.pins, random);
 }
 
 } // namespace
@@ -335,7 +370,11 @@ const std::vector<NamedPlacement>& Placements()
         {"turned by -137", {.degrees = -137}},
         {"turned by -137 and mirrored", {.mirrored = true, .degrees = -137}},
         {"turned by 200 and backwards", {.degrees = 200, .reversed = true}},
-        {"all at once", {.mirrored = true, .degrees = 200, .offset = {600, -650}, .reversed = true}}};
+        {"all at once", {.mirrored = true, .degrees = 200, .offset = {600, -650}, .reversed = true}},
+        {"listed in another order", {.listing = 1}},
+        {"listed in another order again", {.listing = 2}},
+        {"listed in a third order", {.listing = 3}},
+        {"listed in another order and turned by 45", {.degrees = 45, .listing = 4}}};
     return placements;
 }
 
@@ -368,5 +407,7 @@ Board Placement::Apply(Board board) const
         placeAll(area.outline);
         std::ranges::for_each(area.holes, placeAll);
     }
+    if (listing != 0)
+        ShuffleLists(board, listing);
     return board;
 }

@@ -129,6 +129,9 @@ struct Placement
     MmPoint offset;
     // Paths and rings run the other way.
     bool reversed = false;
+    // Not 0: the paths, vias, areas and components, and the pins of each component, are listed in another order,
+    // shuffled from this seed. Nothing moves.
+    unsigned listing = 0;
 
     SYS_Point Apply(SYS_Point point) const;
     Board Apply(Board board) const;

@@ -101,6 +101,16 @@ std::int64_t BandHigh(const SliceConductor& strip)
     return (strip.offset1 + strip.offset2 + strip.width) / 2;
 }
 
+// Beside the trace, the area nearer to it names a band, and of two as near the wider; the order in which the
+// board lists its areas must not decide.
+bool IsNearerToAxis(const SliceConductor& a, const SliceConductor& b)
+{
+    const auto distance = [](const SliceConductor& strip) {
+        return std::max<std::int64_t>({0, BandLow(strip), -BandHigh(strip)});
+    };
+    return std::tuple(distance(a), -a.width) < std::tuple(distance(b), -b.width);
+}
+
 // Makes `a` the band that holds both and drops `b`, if they lie no more than `maxGap` apart. The band is named
 // after the area under the trace, so two areas that each lie under a trace stay apart.
 bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceConductor& b, int maxGap)
@@ -112,10 +122,13 @@ bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceCond
     if (first.area != second.area && first.IsUnderSegment() && second.IsUnderSegment())
         return false;
 
+    const bool isSecondNamer = second.IsUnderSegment() != first.IsUnderSegment()
+                                   ? second.IsUnderSegment()
+                                   : first.area != second.area && IsNearerToAxis(b, a);
     const std::int64_t low = std::min(BandLow(a), BandLow(b));
     const std::int64_t high = std::max(BandHigh(a), BandHigh(b));
     SetEdges(a, low, high, (high + low + 1) / 2);
-    if (second.IsUnderSegment() && !first.IsUnderSegment())
+    if (isSecondNamer)
         a.index = b.index;
     b.index = kNoIndex;
     return true;

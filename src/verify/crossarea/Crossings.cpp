@@ -5,6 +5,7 @@
 #include "verify/geometry/StraightWay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -20,17 +21,44 @@ constexpr int kRimMargin = 10;
 // inside the cutout. The rim is looked for this far behind it.
 constexpr int kRimReach = ToUnits(0.002);
 
+// From the far end of the step's trace to the step.
+SYS_Point Heading(const CrossAreaStep& step)
+{
+    return step.trace.GetEnd(step.direction) - step.trace.GetEnd(Opposite(step.direction));
+}
+
+// The cosine of the turn from the trace that arrives at a step into the run entered there; a trace of no length
+// ranks below every turn.
+double Straightness(const CrossAreaStep& arrival, const CrossAreaStep& entry)
+{
+    const SYS_Point in = Heading(arrival);
+    const SYS_Point out = Heading(entry);
+    const double lengths = std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
+    return lengths > 0 ? -static_cast<double>(in.ScalarProduct(out)) / lengths : -2;
+}
+
+// Where the route branches, the walk goes on along the branch that turns least: the order in which the board lists
+// its paths must not choose the way over a cutout. Branches that turn alike go in the order of the runs.
 std::optional<RunLink> FindNextLink(const Runs& runs, RunLink start, const Chain& chain, const CrossAreaStep& step)
 {
+    constexpr double kSameTurn = 1e-6;
+    std::optional<RunLink> next;
+    double nextStraightness = 0;
     for (std::size_t index = 0; index < runs.size(); ++index)
     {
         if (index == start.run || runs[index].consumed)
             continue;
         const std::optional<eEnd> end = FindJoinedEnd(runs[index], step);
-        if (end && std::ranges::find(chain, index, &RunLink::run) == chain.end())
-            return RunLink{index, *end};
+        if (!end || std::ranges::find(chain, index, &RunLink::run) != chain.end())
+            continue;
+        const double straightness = Straightness(step, runs[index].Step(*end));
+        if (!next || straightness > nextStraightness + kSameTurn)
+        {
+            next = RunLink{index, *end};
+            nextStraightness = straightness;
+        }
     }
-    return std::nullopt;
+    return next;
 }
 
 // The runs that follow one another beyond the start, each once, up to the one that passes the limit.
