@@ -166,6 +166,19 @@ const Case kCases[] = {
          return Across(Ground(Rectangle({0, 0}, {53, 40})));
      },
      {}},
+    // Two pins meet at a junction, one 0.5 and one 2 away, and the route leaves the plane 2 beyond it: within the
+    // anti-pad of the nearer pin, whichever of the two the board lists first.
+    {"EdgeWithinTheAntiPadOfTheNearerOfTwoPins",
+     [] {
+         return Ground(Rectangle({0, 0}, {29, 40}))
+             .Pin("U1.1", "CLK", {27, 19.5})
+             .Path("CLK", "Top", {{27, 19.5}, {27, 20}})
+             .Pin("U2.1", "CLK", {27, 22})
+             .Path("CLK", "Top", {{27, 22}, {27, 20}})
+             .Path("CLK", "Top", {{27, 20}, {27.5, 20}, {55, 20}})
+             .Pin("U3.1", "CLK", {55, 20});
+     },
+     {}},
     {"PathsThatMeetOverTheSlot",
      [] {
          return WholeGround({kSlot}).Path("CLK", "Top", {{30, 20}, {5, 20}}).Path("CLK", "Top", {{30, 20}, {55, 20}});

@@ -126,6 +126,27 @@ TEST(CommonMode, FollowsEachBranchThroughItsSeriesPartsButNotThroughTheTerminato
     EXPECT_THAT(RunRule(board, DRCRULE_DIFF_COMMON_MODE), FindingsNear({{DRCERR_COMMON_MODE, "P"}}, 0));
 }
 
+// The positive branch forks beside U1 into a long stub and the coupled stretch on to U2, both drawn in short pieces. A
+// walk from U2 meets the pins of U1 before it is through the stub and leaves the rest of the stub uncounted, so the
+// walks start from the pins first by name, U1's, whichever chip the board lists first.
+TEST(CommonMode, StartsFromThePinsFirstByNameInAnyListing)
+{
+    MmPoints stub = {{12, 30.4}, {12, 32}};
+    for (int piece = 1; piece <= 12; ++piece)
+        stub.push_back({piece % 2 == 0 ? 12 : 13.5, 32 + 1.5 * piece});
+    MmPoints coupled;
+    for (double x = 12; x <= 90; x += 3)
+        coupled.push_back({x, 30.4});
+    BoardBuilder board = Planes()
+                             .Path("P", "Top", {{10, 30.4}, {12, 30.4}})
+                             .Path("P", "Top", coupled)
+                             .Path("P", "Top", stub)
+                             .Path("N", "Top", kStraightNegative);
+    AddChip(board, "U1", kStraightPositive.front(), kStraightNegative.front());
+    AddChip(board, "U2", kStraightPositive.back(), kStraightNegative.back());
+    ExpectFindings(board, DRCRULE_DIFF_COMMON_MODE, {{DRCERR_COMMON_MODE, "P"}});
+}
+
 TEST(DiffProperReference, WantsABypassAtThePinsAndWhereThePlaneChanges)
 {
     ExpectFindings(WithCapacitors(PairThroughVias(), {12, 50, 88}), DRCRULE_DIFF_PROPER_REFERENCE, {});

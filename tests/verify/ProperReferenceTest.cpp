@@ -81,6 +81,21 @@ BoardBuilder AlongTheEdgeOfTheGround()
         .Capacitor("C1", "VCC", {39.5, 21.5}, "GND", {41, 21.5}, kThrough);
 }
 
+// Two connector pins reach a junction below a chip, the one listed first by the longer way. The trace from the junction
+// towards the chip lies within the anti-pad reach of the nearer connector, so the chip's pin has no trace to check.
+BoardBuilder JunctionNearerTheSecondPin()
+{
+    return Planes("VCC")
+        .Pin("U1.1", "SIG", {10, 20})
+        .Pin("U2.1", "SIG", {12, 20})
+        .Path("SIG", "Top", {{10, 20}, {10.5, 21}, {12, 21}})
+        .Path("SIG", "Top", {{12, 20}, {12, 21}})
+        .Path("SIG", "Top", {{12, 21}, {13, 22.3}, {12, 23.6}})
+        .Pin("U3.1", "SIG", {12, 23.6}, {.high = {"V"}, .low = {"G"}})
+        .Pin("U3.V", "VCC", {12, 25.6}, kThrough)
+        .Pin("U3.G", "GND", {14, 23.6}, kThrough);
+}
+
 BoardBuilder WithCapacitor(BoardBuilder board, double x)
 {
     return board.Capacitor("C1", "VCC", {x - 1, 26}, "GND", {x + 1, 26}, kThrough);
@@ -153,7 +168,8 @@ std::vector<Case> Cases()
             {"SupplyPinsBypassed", WithCapacitor(Driver({"Unwired", "V"}, {"G"}), 50), {}},
             {"HighPinBare", Driver({"V"}, {"G"}), {FaultAt(50), FaultAt(50)}},
             {"LowPinBare", Driver({"G"}, {"V"}), {FaultAt(50), FaultAt(50)}},
-            {"NoHighPin", WithCapacitor(Driver({}, {"G"}), 50), {FaultAt(50), FaultAt(50)}}};
+            {"NoHighPin", WithCapacitor(Driver({}, {"G"}), 50), {FaultAt(50), FaultAt(50)}},
+            {"JunctionNearerTheSecondPin", JunctionNearerTheSecondPin(), {}}};
 }
 
 using ProperReferenceOn = testing::TestWithParam<Case>;

@@ -3,6 +3,7 @@
 #include "verify/Route.h"
 
 #include <deque>
+#include <queue>
 #include <span>
 #include <unordered_map>
 
@@ -31,13 +32,17 @@ public:
     void StartAt(const ODB_DRCNetGraphEdge& pinOrVia)
     {
         for (ODB_DRCNetGraphPort port : PortsOf(pinOrVia))
-            frontier.push_back({{port.GetNode()}, 0});
+            frontier.push({{port.GetNode()}, 0});
     }
 
     void Spread()
     {
-        for (; !frontier.empty(); frontier.pop_front())
-            ExpandAntiPadStep(frontier.front());
+        while (!frontier.empty())
+        {
+            const AntiPadStep from = frontier.top();
+            frontier.pop();
+            ExpandAntiPadStep(from);
+        }
     }
 
 private:
@@ -45,6 +50,11 @@ private:
     {
         CrossAreaStep step;
         double distance = 0;
+    };
+
+    struct IsFarther
+    {
+        bool operator()(const AntiPadStep& a, const AntiPadStep& b) const { return a.distance > b.distance; }
     };
 
     void ExpandAntiPadStep(const AntiPadStep& from)
@@ -65,13 +75,15 @@ private:
             return;
         marks.Put(trace);
         if (distance < reach)
-            frontier.push_back({SettleStepNode(graph, trace, direction), distance});
+            frontier.push({SettleStepNode(graph, trace, direction), distance});
     }
 
     ODB_DRCNetGraph graph;
     double reach;
     TraceMarks& marks;
-    std::deque<AntiPadStep> frontier;
+    // Nearest first: a trace is walked on from the shortest distance by which any pin or via reaches it, so the marks
+    // do not depend on the order in which the board lists them.
+    std::priority_queue<AntiPadStep, std::vector<AntiPadStep>, IsFarther> frontier;
 };
 
 // The step beyond that end of the run; without a trace at a dead end or a branch point.

@@ -3,7 +3,11 @@
 #include "verify/Route.h"
 #include "verify/pairs/BranchWalk.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -52,6 +56,17 @@ eDiffBranch BranchOf(const ODB_DRCPin& pin)
     return pin.GetNet().GetDiffNetBranch();
 }
 
+// A pair of branches may meet at several pairs of pins. The walks start from the pair whose component and pins come
+// first by name, so that the lengths do not depend on the order in which the board lists its components.
+const PinPair& FindStartPair(std::span<const PinPair> pinPairs)
+{
+    return *std::ranges::min_element(pinPairs, {}, [](const PinPair& pins) {
+        const std::string_view a = pins[0].GetNamePtr();
+        const std::string_view b = pins[1].GetNamePtr();
+        return std::tuple(std::string_view(pins[0].GetComp().GetNamePtr()), std::min(a, b), std::max(a, b));
+    });
+}
+
 BranchLengths MeasureBranch(const ODB_DRCNetGraph& graph, const ODB_DRCPin& pin, VisitedPorts& visited)
 {
     for (ODB_DRCNetGraphPort port : PortsOf(graph.GetEdge(pin)))
@@ -93,15 +108,18 @@ bool CDiffNetCommonModeVerifier::CheckAssociatedNet(const RuleNet& subject) cons
     SetPercent(30);
     const std::vector<PinPair> pinPairs = GetPinPairs(pair);
     SetPercent(40);
-    if (pinPairs.empty() || BranchOf(pinPairs[0][0]) == BranchOf(pinPairs[0][1]))
+    if (pinPairs.empty())
+        return false;
+    const PinPair& start = FindStartPair(pinPairs);
+    if (BranchOf(start[0]) == BranchOf(start[1]))
         return false;
 
     VisitedPorts visited;
-    const BranchLengths first = MeasureBranch(graph, pinPairs[0][0], visited);
+    const BranchLengths first = MeasureBranch(graph, start[0], visited);
     if (first.coupled == 0)
         return false;
     SetPercent(60);
-    const BranchLengths second = MeasureBranch(graph, pinPairs[0][1], visited);
+    const BranchLengths second = MeasureBranch(graph, start[1], visited);
     SetPercent(80);
 
     const double coupledLength = first.coupled + second.coupled;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <queue>
 
 namespace
 {
@@ -15,6 +16,11 @@ struct NodeDistance
     ODB_DRCNetGraphNode node;
     // In metres along the route.
     double distance = 0;
+};
+
+struct IsFarther
+{
+    bool operator()(const NodeDistance& a, const NodeDistance& b) const { return a.distance > b.distance; }
 };
 
 bool HasUsableReference(const ODB_DRCTrace& trace)
@@ -55,27 +61,31 @@ std::vector<TraceStep> TraceSearch::FindPinReferencedTraces(const ODB_DRCPin& pi
 void TraceSearch::MarkAntiPadTraces(const ODB_DRCNet& net, double antiPadSize)
 {
     VisitedPorts visited;
-    std::deque<NodeDistance> frontier;
+    // Nearest first: a node is passed at the shortest distance by which any pin or via reaches it, so the marks do
+    // not depend on the order in which the board lists them.
+    std::priority_queue<NodeDistance, std::vector<NodeDistance>, IsFarther> frontier;
     const auto startAt = [&](const ODB_DRCNetGraphEdge& pinOrVia) {
         for (const ODB_DRCNetGraphPort& port : PortsOf(pinOrVia))
-            frontier.push_back({port.GetNode(), 0});
+            frontier.push({port.GetNode(), 0});
     };
     for (const ODB_DRCPin& pin : PinsOf(net))
         startAt(netGraph.GetEdge(pin));
     for (const ODB_DRCVia& via : ViasOf(net))
         startAt(netGraph.GetEdge(via));
 
-    for (; !frontier.empty(); frontier.pop_front())
+    while (!frontier.empty())
     {
-        for (const ODB_DRCNetGraphPort& port : PortsOf(frontier.front().node))
+        const NodeDistance from = frontier.top();
+        frontier.pop();
+        for (const ODB_DRCNetGraphPort& port : PortsOf(from.node))
         {
             if (!visited.Put(port) || !HasEdgeFlag(port.GetEdge(), EDGE_PATH))
                 continue;
-            const double distance = MarkPathFrom(port, frontier.front().distance, antiPadSize);
+            const double distance = MarkPathFrom(port, from.distance, antiPadSize);
             if (distance >= antiPadSize)
                 continue;
             for (const ODB_DRCNetGraphPort& exit : GetOtherPorts(port))
-                frontier.push_back({exit.GetNode(), distance});
+                frontier.push({exit.GetNode(), distance});
         }
     }
 }
