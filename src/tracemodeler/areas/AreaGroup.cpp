@@ -1,6 +1,9 @@
 #include "tracemodeler/areas/AreaGroup.h"
 
+#include "tracemodeler/geometry/PolygonSet.h"
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 cTMAreaGroup::cTMAreaGroup(cTMContext& context, std::span<const ODB_DRCMetalArea> areas)
@@ -40,7 +43,9 @@ void cTMAreaGroup::Register() const
     {
         const int area = order[next];
         const int parent = parents[area] == kNoIndex ? kNoIndex : registeredAs[parents[area]];
-        registeredAs[area] = context.NewArea({handles[area], context.provider->GetAreaLayer(handles[area]), parent});
+        const ODB_DRCMetalArea& handle = handles[area];
+        registeredAs[area] = context.NewArea({handle, context.provider->GetAreaLayer(handle), parent,
+                                              std::abs(SignedArea(context.provider->GetMetalAreaVertices(handle)))});
         order.insert(order.end(), children[area].begin(), children[area].end());
     }
 }
