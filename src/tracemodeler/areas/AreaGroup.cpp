@@ -1,9 +1,6 @@
 #include "tracemodeler/areas/AreaGroup.h"
 
-#include "tracemodeler/geometry/PolygonSet.h"
-
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 cTMAreaGroup::cTMAreaGroup(cTMContext& context, std::span<const ODB_DRCMetalArea> areas)
@@ -43,9 +40,7 @@ void cTMAreaGroup::Register() const
     {
         const int area = order[next];
         const int parent = parents[area] == kNoIndex ? kNoIndex : registeredAs[parents[area]];
-        const ODB_DRCMetalArea& handle = handles[area];
-        registeredAs[area] = context.NewArea({handle, context.provider->GetAreaLayer(handle), parent,
-                                              std::abs(SignedArea(context.provider->GetMetalAreaVertices(handle)))});
+        registeredAs[area] = context.NewArea({handles[area], context.provider->GetAreaLayer(handles[area]), parent});
         order.insert(order.end(), children[area].begin(), children[area].end());
     }
 }

@@ -50,9 +50,6 @@ struct cTMAreaData
     ODB_DRCMetalArea handle;
     int layer = 0;
     int parent = kNoIndex;
-    // What the ring encloses, in square database units: of two areas, the larger names a band of both, so that the
-    // name is the same in every slice and whatever the order of the board's list.
-    double size = 0;
 };
 
 // A band of metal that runs parallel to an own segment.

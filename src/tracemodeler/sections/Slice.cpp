@@ -101,22 +101,18 @@ std::int64_t BandHigh(const SliceConductor& strip)
     return (strip.offset1 + strip.offset2 + strip.width) / 2;
 }
 
-// Beside the trace, the larger of two areas names their band; of two as large, the one nearer to the trace.
-bool NamesTheBand(const cTMContext& context, const SliceConductor& a, const SliceConductor& b)
+// Beside the trace, the area nearer to it names a band, and of two as near the wider; the order in which the
+// board lists its areas must not decide.
+bool IsNearerToAxis(const SliceConductor& a, const SliceConductor& b)
 {
     const auto distance = [](const SliceConductor& strip) {
         return std::max<std::int64_t>({0, BandLow(strip), -BandHigh(strip)});
     };
-    const auto size = [&](const SliceConductor& strip) {
-        const int area = context.strips[strip.index].area;
-        return area == kNoIndex ? 0 : context.areas[area].size;
-    };
-    return std::tuple(-size(a), distance(a), -a.width) < std::tuple(-size(b), distance(b), -b.width);
+    return std::tuple(distance(a), -a.width) < std::tuple(distance(b), -b.width);
 }
 
 // Makes `a` the band that holds both and drops `b`, if they lie no more than `maxGap` apart. The band is named
-// after the area under the trace, or beside it after the larger area, so two areas that each lie under a trace stay
-// apart.
+// after the area under the trace, so two areas that each lie under a trace stay apart.
 bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceConductor& b, int maxGap)
 {
     if (a.layer != b.layer || std::max(BandLow(a), BandLow(b)) - std::min(BandHigh(a), BandHigh(b)) > maxGap)
@@ -128,7 +124,7 @@ bool MergeAreaConductors(const cTMContext& context, SliceConductor& a, SliceCond
 
     const bool isSecondNamer = second.IsUnderSegment() != first.IsUnderSegment()
                                    ? second.IsUnderSegment()
-                                   : first.area != second.area && NamesTheBand(context, b, a);
+                                   : first.area != second.area && IsNearerToAxis(b, a);
     const std::int64_t low = std::min(BandLow(a), BandLow(b));
     const std::int64_t high = std::max(BandHigh(a), BandHigh(b));
     SetEdges(a, low, high, (high + low + 1) / 2);

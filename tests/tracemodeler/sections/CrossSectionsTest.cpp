@@ -109,18 +109,17 @@ TEST(CrossSections, MergeTheStripsOfALayerUnderTheNameOfTheAreaUnderTheTrace)
     ExpectSections({
         {"a gap under a mil", twoAreas(0.025), {"A (0, 0)-(10, 0) | GND [-0.2, 2]"}},
         {"a wider gap", twoAreas(0.026), {"A (0, 0)-(10, 0) | GND [-0.2, 0.2] | VCC [0.226, 2]"}},
-        // The band takes both areas beside the trace, and is named alike in every slice and whichever the board
-        // lists first.
-        {"beside the trace, the larger names the band",
+        // The band takes both areas beside the trace, whichever the board lists first.
+        {"beside the trace, the nearer names the band",
          Trace()
              .Area("VCC", "Bottom", Rectangle({-5, 0.3}, {15, 0.5}))
              .Area("GND", "Bottom", Rectangle({-5, 0.525}, {15, 9})),
-         {"A (0, 0)-(10, 0) | GND [0.3, 2]"}},
+         {"A (0, 0)-(10, 0) | VCC [0.3, 2]"}},
         {"listed the other way round",
          Trace()
              .Area("GND", "Bottom", Rectangle({-5, 0.525}, {15, 9}))
              .Area("VCC", "Bottom", Rectangle({-5, 0.3}, {15, 0.5})),
-         {"A (0, 0)-(10, 0) | GND [0.3, 2]"}},
+         {"A (0, 0)-(10, 0) | VCC [0.3, 2]"}},
         {"the strips of a pair",
          Trace().Path("B", "Top", {{0, 0.4}, {10, 0.4}}).Pair("A", "B"),
          {"A (0, 0)-(10, 0) | B (0, 0.4)-(10, 0.4) | plane [-2, 2.4]"}},
