@@ -101,8 +101,9 @@ std::int64_t BandHigh(const SliceConductor& strip)
     return (strip.offset1 + strip.offset2 + strip.width) / 2;
 }
 
-// Beside the trace, the area nearer to it names a band, and of two as near the wider; the order in which the
-// board lists its areas must not decide.
+// Beside the trace, the return current of a band crowds to its edge nearer to the trace, where its port is sought, so
+// the area nearer to the trace names the band, and of two as near the wider. The order in which the board lists its
+// areas must not decide.
 bool IsNearerToAxis(const SliceConductor& a, const SliceConductor& b)
 {
     const auto distance = [](const SliceConductor& strip) {
