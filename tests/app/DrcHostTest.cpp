@@ -2,6 +2,7 @@
 #include "app/files/BoardFile.h"
 #include "app/files/FindingInfo.h"
 #include "app/files/RulesFile.h"
+#include "app/program/OutOfMemory.h"
 #include "support/FakeEditor.h"
 #include "system/Files.h"
 #include "system/String.h"
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
+#include <vector>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -216,11 +219,23 @@ TEST_F(DrcHost, SaysInOneLineWhatIsUnusableAndChangesNoFile)
     EXPECT_FALSE(std::filesystem::exists(folder.Path("elsewhere/outside.json")));
 }
 
+// Threads that run out together: one of them says so, and the process ends at once.
+TEST(OutOfMemory, IsToldOnceAndEndsTheRunAsUnusable)
+{
+    const auto runOutOnSeveralThreads = [] {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread)
+            threads.emplace_back(ReportOutOfMemory);
+        ReportOutOfMemory();
+    };
+    EXPECT_EXIT(runOutOnSeveralThreads(), testing::ExitedWithCode(2), "^drchost: out of memory\n$");
+}
+
+// The allocator that the program brings hands its failures to the new-handler. Under the sanitizers the program has
+// theirs, which ends a run itself where memory runs out, and within this limit could not even start.
+#if DRCHOST_HAS_ITS_OWN_ALLOCATOR
 TEST_F(DrcHost, SaysThatMemoryRanOutAndChangesNoFile)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves, and reports on its own";
-#endif
     // Read whole before it is parsed, it needs more memory than the process may have; it takes no room on the disk.
     constexpr std::uintmax_t kHugeFile = 1UL << 30;
     const std::string path = folder.Write("huge.rules.json", "");
@@ -235,6 +250,7 @@ TEST_F(DrcHost, SaysThatMemoryRanOutAndChangesNoFile)
     EXPECT_EQ(std::filesystem::file_size(path), kHugeFile);
     EXPECT_EQ(std::filesystem::last_write_time(path), written);
 }
+#endif
 
 TEST_F(DrcHost, WithoutAHomeTheFolderOfThePreferencesMustBeGiven)
 {

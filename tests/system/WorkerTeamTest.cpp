@@ -1,13 +1,11 @@
 #include "system/WorkerTeam.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -40,29 +38,27 @@ TEST(WorkerTeam, DoesEachTaskOnceOverBatchAfterBatch)
     }
 }
 
-// Run in a process of its own, whose memory is too little for the stacks of all the helpers.
-void StartWithRoomForAFewHelpers()
+// Run in a process of its own: every thread started after it asks for a stack larger than the address space.
+void StartWhereNoThreadCanStart()
 {
-    constexpr int kHelpers = 64;
-    constexpr long kRoom = 16L << 20;
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + kRoom), RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0)
+    constexpr std::size_t kStackBeyondAnyAddressSpace = std::size_t{1} << 50;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0 ||
+        pthread_attr_setstacksize(&attributes, kStackBeyondAnyAddressSpace) != 0 ||
+        pthread_setattr_default_np(&attributes) != 0)
         std::_Exit(3);
 
-    WorkerTeam team(kHelpers);
+    WorkerTeam team(4);
     std::atomic<int> calls = 0;
     team.ForEach(100, [&](std::size_t, int) { ++calls; });
-    std::_Exit(team.GetSize() <= kHelpers && calls == 100 ? 0 : 1);
+    std::_Exit(team.GetSize() == 1 && calls == 100 ? 0 : 1);
 }
 
-TEST(WorkerTeam, StartsWithFewerHelpersWhenTheSystemRefusesSome)
+// The system may refuse a thread, as when the process may map no more memory for its stack; the team then does its
+// work with the workers it has.
+TEST(WorkerTeam, WorksWithoutTheHelpersThatTheSystemRefuses)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer maps far more memory than any limit would leave room for";
-#endif
-    EXPECT_EXIT(StartWithRoomForAFewHelpers(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(StartWhereNoThreadCanStart(), testing::ExitedWithCode(0), "");
 }
 
 TEST(WorkerTeam, SharesOutWorkWhileOneTaskWaits)

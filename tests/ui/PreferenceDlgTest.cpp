@@ -134,14 +134,14 @@ TEST_F(PreferenceDlg, ApplyWritesTheValuesInTheirStoredUnits)
 // not as its two decimals.
 TEST_F(PreferenceDlg, ARowRefusesWhatNoRuleCanHoldAndKeepsWhatIsNotEdited)
 {
-    const std::array<const char*, 3> stored[] = {{"Proper Reference", "KneeFrequency", "4e6"},
-                                                 {"Cross Area", "AntiPadSize", "4e-6"},
-                                                 {"TWFS", "Accuracy", "1e9"},
-                                                 {"Diff Net Proper Reference", "KneeFrequency", "1e300"},
-                                                 {"Cross Area", "KneeFrequency", "nan"},
-                                                 {"Cross Area", "VoidSize", "-inf"}};
-    for (const auto& [section, key, value] : stored)
+    const std::array<const char*, 3> untouched[] = {{"Proper Reference", "KneeFrequency", "4e6"},
+                                                    {"Cross Area", "AntiPadSize", "4e-6"},
+                                                    {"TWFS", "Accuracy", "1e9"},
+                                                    {"Diff Net Proper Reference", "KneeFrequency", "1e300"}};
+    for (const auto& [section, key, value] : untouched)
         module.SetPreference(section, key, value);
+    module.SetPreference("Cross Area", "KneeFrequency", "nan");
+    module.SetPreference("Cross Area", "VoidSize", "-inf");
     Edit(IDOK, [&] {
         EXPECT_EQ(grid->GetValue("Proper Reference defaults", "Knee Frequency").text, "0.00");
         EXPECT_EQ(grid->GetValue("Diff Net Proper Reference defaults", "Knee Frequency").text, "1.00e+291");
@@ -157,17 +157,12 @@ TEST_F(PreferenceDlg, ARowRefusesWhatNoRuleCanHoldAndKeepsWhatIsNotEdited)
         Enter("Coupling Distance", "1.5");
     });
 
-    const std::array<const char*, 3> expected[] = {{"Proper Reference", "KneeFrequency", "4e6"},
-                                                   {"Cross Area", "AntiPadSize", "4e-6"},
-                                                   {"TWFS", "Accuracy", "1e9"},
-                                                   {"Diff Net Proper Reference", "KneeFrequency", "1e300"},
-                                                   {"Cross Area", "KneeFrequency", "1.0e+9"},
-                                                   {"Cross Area", "VoidSize", "0.05"},
-                                                   {"Proper Reference", "RefLength", "0.003"},
-                                                   {"Proper Reference", "RefLengthAuto", "1"},
-                                                   {"Proper Reference", "RefCurrent", "0.2"},
-                                                   {"TWFS", "MaxHomogDiff", "0.1"},
-                                                   {"TraceModeler", "CouplingDist", "1.500000e-03"}};
+    ExpectStored(untouched);
+    const std::array<const char*, 3> expected[] = {
+        {"Cross Area", "KneeFrequency", "1.0e+9"},       {"Cross Area", "VoidSize", "0.05"},
+        {"Proper Reference", "RefLength", "0.003"},      {"Proper Reference", "RefLengthAuto", "1"},
+        {"Proper Reference", "RefCurrent", "0.2"},       {"TWFS", "MaxHomogDiff", "0.1"},
+        {"TraceModeler", "CouplingDist", "1.500000e-03"}};
     ExpectStored(expected);
 }
 
